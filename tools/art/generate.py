@@ -1,0 +1,23 @@
+#!/usr/bin/env python3
+"""Draws the game's vector art into assets/. The same scripts always give the same files."""
+
+from pathlib import Path
+
+import icons
+import interface
+import particles
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+SUBJECTS = (interface, icons, particles)
+
+
+def main():
+    for subject in SUBJECTS:
+        for name, picture in subject.pictures():
+            file = ASSETS / f"{name}.svg"
+            file.parent.mkdir(parents=True, exist_ok=True)
+            file.write_text(picture.markup(), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
