@@ -1,0 +1,238 @@
+#include "engine/graphics/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/graphics/Colors.h"
+
+namespace hexward {
+namespace {
+
+using Bytes = std::array<std::uint8_t, 4>;
+
+constexpr float kDetailsPerDoubling = 2;
+constexpr float kMaxDetail = 24;
+// The width of a smooth edge in game-screen pixels: one real pixel in the default window.
+constexpr float kFeather = 2;
+
+std::uint8_t ToByte(float value) {
+    return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.f) * 255 + 0.5f) : 0;
+}
+
+// A colour brighter than white keeps its hue.
+Bytes ToBytes(const Color& c) {
+    const float scale = 1 / std::max({c.r, c.g, c.b, 1.f});
+    return {ToByte(c.r * scale), ToByte(c.g * scale), ToByte(c.b * scale), ToByte(c.a)};
+}
+
+bool Invisible(const Paint& paint) {
+    return !(paint.color.a > 0.002f);
+}
+
+int DetailFor(float magnification) {
+    if (!(magnification > 0)) return 0;
+    const float steps = std::ceil(std::log2(magnification) * kDetailsPerDoubling - 0.01f);
+    return static_cast<int>(std::clamp(steps, -kMaxDetail, kMaxDetail));
+}
+
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    if (!a || !b) return !a && !b;
+    return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+Vec2 UnitNormal(Vec2 along) {
+    const float length = glm::length(along);
+    return length > 0 ? Vec2{-along.y, along.x} / length : Vec2{0, 0};
+}
+
+}  // namespace
+
+float DrawList::Magnification(int detail) {
+    return std::exp2(static_cast<float>(detail) / kDetailsPerDoubling);
+}
+
+void DrawList::Clear() {
+    transform = {};
+    batches.clear();
+    vertices.clear();
+    glyphs.clear();
+    clips.clear();
+}
+
+void DrawList::PushClip(const Rect& area) {
+    const Vec2 centre = transform({area.x + area.width / 2, area.y + area.height / 2});
+    const Vec2 half = (glm::abs(transform.x * area.width) + glm::abs(transform.y * area.height)) / 2.f;
+    Vec2 low = centre - half;
+    Vec2 high = centre + half;
+    if (!clips.empty()) {
+        const Rect& outer = clips.back();
+        low = glm::max(low, {outer.x, outer.y});
+        high = glm::max(low, glm::min(high, {outer.x + outer.width, outer.y + outer.height}));
+    }
+    clips.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+}
+
+void DrawList::PopClip() {
+    if (!clips.empty()) clips.pop_back();
+}
+
+void DrawList::Fill(const Rect& area, const Paint& paint) {
+    if (!Invisible(paint)) AddImage(BatchFor(paint), area, kWholeSprite, paint.color);
+}
+
+void DrawList::Image(Sprite sprite, const Rect& area, const Paint& paint, const Rect& part) {
+    if (!sprite || Invisible(paint)) return;
+    const float shown = std::abs(transform.Determinant() * area.width * area.height);
+    const float natural = std::abs(sprite.Size().x * part.width * sprite.Size().y * part.height);
+    if (shown > 0 && natural > 0)
+        AddImage(BatchFor(paint, sprite, std::sqrt(shown / natural)), area, part, paint.color);
+}
+
+void DrawList::NineSlice(Sprite sprite, const Rect& area, const SliceBorders& borders, float borderScale,
+                         const Paint& paint) {
+    if (!sprite || Invisible(paint) || !(area.width > 0 && area.height > 0)) return;
+    const auto& [left, bottom, right, top] = borders;
+    float scale = borderScale;
+    if (left + right > 0) scale = std::min(scale, area.width / (left + right));
+    if (bottom + top > 0) scale = std::min(scale, area.height / (bottom + top));
+
+    const Vec2 size = sprite.Size();
+    const std::array xs{0.f, left * scale, area.width - right * scale, area.width};
+    const std::array ys{0.f, bottom * scale, area.height - top * scale, area.height};
+    const std::array us{0.f, left / size.x, 1 - right / size.x, 1.f};
+    const std::array vs{0.f, bottom / size.y, 1 - top / size.y, 1.f};
+    Batch& batch = BatchFor(paint, sprite, scale * transform.Scale());
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Rect piece{area.x + xs[i], area.y + ys[row], xs[i + 1] - xs[i], ys[row + 1] - ys[row]};
+            if (piece.width <= 0 || piece.height <= 0) continue;
+            AddImage(batch, piece, {us[i], vs[row], us[i + 1] - us[i], vs[row + 1] - vs[row]}, paint.color);
+        }
+    }
+}
+
+void DrawList::Triangle(const std::array<Corner, 3>& corners, const Paint& paint, Sprite sprite) {
+    Shape(corners, paint, sprite);
+}
+
+void DrawList::Quad(const std::array<Corner, 4>& corners, const Paint& paint, Sprite sprite) {
+    Shape(corners, paint, sprite);
+}
+
+void DrawList::Line(Vec2 from, Vec2 to, float width, const Paint& paint, float softness) {
+    Polyline(std::array{from, to}, width, paint, softness);
+}
+
+void DrawList::Polyline(std::span<const Vec2> points, float width, const Paint& paint, float softness) {
+    ribs.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 along = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
+        ribs.push_back({transform(points[i]), UnitNormal(transform.Direction(along))});
+    }
+    StrokeRibs(width, paint, softness);
+}
+
+void DrawList::Arc(Vec2 centre, float radius, float width, float from, float sweep, const Paint& paint,
+                   float softness) {
+    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    sweep = std::clamp(sweep, -kTurn, kTurn);
+    // Enough sides that none strays half a pixel from the circle.
+    const float needed = std::abs(sweep) * std::sqrt(radius * transform.Scale()) / 2;
+    if (!(needed > 0)) return;
+    const int sides = static_cast<int>(std::min(needed, 120.f)) + 3;
+    ribs.clear();
+    for (int i = 0; i <= sides; ++i) {
+        const float angle = from + sweep * static_cast<float>(i) / static_cast<float>(sides);
+        const Vec2 out{std::cos(angle), std::sin(angle)};
+        ribs.push_back({transform(centre + out * radius), UnitNormal(transform.Direction({-out.y, out.x}))});
+    }
+    StrokeRibs(width, paint, softness);
+}
+
+void DrawList::Text(std::string_view utf8, Vec2 start, float size, FontWeight weight, const Paint& paint) {
+    if (Invisible(paint)) return;
+    const FontMetrics& metrics = FontMetrics::Get();
+    const Bytes color = ToBytes(paint.color);
+    Batch& batch = BatchFor(paint, {}, 1, true);
+    Affine pen = transform * Affine{{size, 0}, {0, size}, start};
+    while (!utf8.empty()) {
+        const char32_t letter = TakeLetter(utf8);
+        if (letter > U' ') glyphs.push_back({letter, weight, pen, color});
+        pen.origin += pen.x * metrics.Advance(letter, weight);
+    }
+    batch.count = glyphs.size() - batch.first;
+}
+
+DrawList::Batch& DrawList::BatchFor(const Paint& paint, Sprite sprite, float magnification, bool isText) {
+    const int detail = sprite ? DetailFor(magnification) : 0;
+    const std::optional<Rect> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
+    if (!batches.empty()) {
+        Batch& last = batches.back();
+        if (last.isText == isText && last.sprite == sprite && last.detail == detail && last.blend == paint.blend &&
+            last.glow == paint.glow && SameClip(last.clip, clip)) {
+            return last;
+        }
+    }
+    const std::size_t first = isText ? glyphs.size() : vertices.size();
+    return batches.emplace_back(Batch{isText, sprite, detail, paint.blend, paint.glow, clip, first, 0});
+}
+
+void DrawList::Shape(std::span<const Corner> corners, const Paint& paint, Sprite sprite) {
+    if (Invisible(paint)) return;
+    const Corner& first = corners[0];
+    const float shown = Cross(corners[1].position - first.position, corners[2].position - first.position);
+    const float natural = Cross(corners[1].uv - first.uv, corners[2].uv - first.uv) * sprite.Size().x * sprite.Size().y;
+    Batch& batch = BatchFor(paint, sprite, natural != 0 ? transform.Scale() * std::sqrt(std::abs(shown / natural)) : 1);
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        for (const Corner& corner : {first, corners[i - 1], corners[i]}) {
+            vertices.push_back({transform(corner.position), corner.uv, ToBytes(Tinted(corner.color, paint.color))});
+        }
+        batch.count += 3;
+    }
+}
+
+void DrawList::AddImage(Batch& batch, const Rect& area, const Rect& part, const Color& color) {
+    const Bytes bytes = ToBytes(color);
+    const Vec2 corner = transform({area.x, area.y});
+    const Vec2 right = transform.x * area.width;
+    const Vec2 up = transform.y * area.height;
+    const Vec2 far{part.x + part.width, part.y + part.height};
+    AddQuad(batch, {corner, {part.x, part.y}, bytes}, {corner + right, {far.x, part.y}, bytes},
+            {corner + right + up, far, bytes}, {corner + up, {part.x, far.y}, bytes});
+}
+
+void DrawList::AddQuad(Batch& batch, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    vertices.insert(vertices.end(), {a, b, c, a, c, d});
+    batch.count += 6;
+}
+
+// A solid core with a band on each side that fades to nothing. A line too thin for a core grows fainter instead.
+void DrawList::StrokeRibs(float width, const Paint& paint, float softness) {
+    const float half = width * transform.Scale() / 2;
+    if (Invisible(paint) || !(half > 0) || ribs.size() < 2) return;
+    const float core = std::max(half * (1 - softness) - kFeather / 2, 0.f);
+    const float edge = std::max(half + kFeather / 2, kFeather);
+    const Bytes solid = ToBytes(Faded(paint.color, std::min(2 * half / kFeather, 1.f)));
+    const Bytes clear{solid[0], solid[1], solid[2], 0};
+
+    Batch& batch = BatchFor(paint);
+    const auto at = [](const Rib& rib, float offset, Bytes color) {
+        return Vertex{rib.centre + rib.across * offset, {0, 0}, color};
+    };
+    for (std::size_t i = 1; i < ribs.size(); ++i) {
+        const auto band = [&](float from, Bytes fromColor, float to, Bytes toColor) {
+            AddQuad(batch, at(ribs[i - 1], from, fromColor), at(ribs[i], from, fromColor), at(ribs[i], to, toColor),
+                    at(ribs[i - 1], to, toColor));
+        };
+        band(-edge, clear, -core, solid);
+        if (core > 0) band(-core, solid, core, solid);
+        band(core, solid, edge, clear);
+    }
+}
+
+}  // namespace hexward
