@@ -3,12 +3,16 @@
 
 from pathlib import Path
 
+import bullets
+import enemies
 import icons
 import interface
 import particles
+import tiles
+import towers
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
-SUBJECTS = (interface, icons, particles)
+SUBJECTS = (interface, icons, particles, tiles, enemies, bullets, towers)
 
 
 def main():

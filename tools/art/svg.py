@@ -65,6 +65,11 @@ def cross(reach, half_width):
     return mirrored([(b, -a), (b, -b), (a, -b), (a, b), (b, b), (b, a)])
 
 
+def turned(point, angle):
+    sine, cosine = math.sin(math.radians(angle)), math.cos(math.radians(angle))
+    return point[0] * cosine - point[1] * sine, point[0] * sine + point[1] * cosine
+
+
 def between(a, b, share):
     return tuple(p + (q - p) * share for p, q in zip(a, b))
 
