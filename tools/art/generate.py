@@ -7,12 +7,15 @@ import bullets
 import enemies
 import icons
 import interface
+import menu
 import particles
+import planets
 import tiles
 import towers
+import tutorial
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
-SUBJECTS = (interface, icons, particles, tiles, enemies, bullets, towers)
+SUBJECTS = (interface, icons, particles, tiles, enemies, bullets, towers, menu, planets, tutorial)
 
 
 def main():

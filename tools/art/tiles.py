@@ -29,10 +29,6 @@ def corner_marks(radius, share, color, width):
                            between(corners[0], corners[1], share)], color, width))
 
 
-def special():
-    return [free(), corner_marks(40, 0.2, "#2f5aa8", 3)]
-
-
 def built_on():
     return [polygon(regular(6, 49), fill="#0a2238", stroke="#17607d", width=2.6),
             corner_marks(48.5, 0.2, "#27a5c4", 3.4)]
@@ -88,7 +84,7 @@ def crosshair(half_width, half_height):
 TILES = {
     "wall": wall,
     "empty_walk": free,
-    "special_walk": special,
+    "special_walk": free,  # lies under a heal or speed tile
     "start_walk": start,
     "stop_walk": stop,
     "speed_walk": speed,

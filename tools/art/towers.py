@@ -78,7 +78,8 @@ def cannon(kit):
             group(polygon(chamfered(2 * half, 2 * half - 2, 9), **kit.hull), y=5),
             path(f"M{-bore},-38 V6 A{bore},{bore} 0 0 0 {bore},6 V-38 Z", **kit.hollow),
             kit.since(2, box(-bore - 3, -20, bore + 3, -14, 2, fill=kit.color)),
-            box(-bore - 4, MUZZLE, bore + 4, -34, 3, **kit.armor), line([(-bore, MUZZLE), (bore, MUZZLE)], kit.bright, 4),
+            box(-bore - 4, MUZZLE, bore + 4, -34, 3, **kit.armor),
+            line([(-bore, MUZZLE), (bore, MUZZLE)], kit.bright, 4),
             kit.core(bore - 5, 5)]
 
 
@@ -119,8 +120,8 @@ def sniper(kit):
 def flame(kit):
     """A flared nozzle between fuel tanks."""
     mouth, tank = kit.by_level(12, 15, 18), kit.by_level(10, 12, 13)
-    fire = path("M0,-14 C2,-6 10,-3 10,5 A10,10 0 0 1 -10,5 C-10,1 -8,-2 -5,-5 C-5,-2 -4,-1 -3,-1 C-4,-6 -3,-11 0,-14 Z",
-                fill="#ffd76b")
+    fire = path("M0,-14 C2,-6 10,-3 10,5 A10,10 0 0 1 -10,5 C-10,1 -8,-2 -5,-5 "
+                "C-5,-2 -4,-1 -3,-1 C-4,-6 -3,-11 0,-14 Z", fill="#ffd76b")
     return [kit.since(3, both_sides(circle(10, (24, -15), **kit.armor))),
             kit.since(2, circle(10, (0, 30), **kit.armor)),
             both_sides(circle(tank, (22 + kit.level, 14), **kit.armor)),
