@@ -1,0 +1,40 @@
+#include "platform/Paths.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace hexward {
+namespace {
+
+using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
+
+std::string FolderBesideProgram(const std::string& name) {
+    const SdlText base(SDL_GetBasePath(), SDL_free);
+    const std::string folder = (base ? base.get() : "") + name;
+    if (!std::filesystem::is_directory(folder)) throw std::runtime_error("The folder " + folder + " is missing");
+    return folder;
+}
+
+}  // namespace
+
+std::string AssetsFolder() {
+    return FolderBesideProgram("assets");
+}
+
+std::string FontsFolder() {
+    return FolderBesideProgram("fonts");
+}
+
+std::string DefaultPreferencesFile() {
+    const SdlText folder(SDL_GetPrefPath("", "Hexward"), SDL_free);
+    if (folder) return std::string(folder.get()) + "preferences.json";
+    Log::Warn("Progress will not be saved: {}", SDL_GetError());
+    return {};
+}
+
+}  // namespace hexward
