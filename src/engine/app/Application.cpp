@@ -1,0 +1,52 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/AppStatic.h"
+#include "engine/scene/BakedEntities.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/HexMap.h"
+
+namespace hexward {
+
+Application::Application(ApplicationConfig config)
+    : screen(config.screenHeight),
+      random(config.seed),
+      resources(std::move(config.assetFolders)),
+      preferences(std::move(config.preferencesFile)) {
+    RegisterEngineTypes();
+    // The world outlives the scenes, but nothing in it does.
+    scenes.sceneUnloaded.Subscribe(runLifetime, [this](const std::string&) { world.DestroyAll(); });
+}
+
+Application::~Application() {
+    Guarded("Quitting", [this] { scenes.Unload(); });
+    runLifetime.Close();
+    simulation.Clear();
+    AppStaticSlot::ResetAll();
+}
+
+void Application::RegisterEngineTypes() {
+    behaviourTypes.Add<BakedEntities>("BakedEntities");
+    behaviourTypes.Add<Camera>("Camera");
+    behaviourTypes.Add<HexMap>("HexMap");
+
+    bakers.Add<LocalTransform>("LocalTransform");
+}
+
+void Application::Step(float seconds) {
+    clock.BeginFrame(seconds);
+    input.BeginFrame();
+
+    scenes.LoadRequested();
+    scenes.StartBehaviours();
+
+    scenes.UpdateBehaviours();
+
+    scheduler.Advance();
+
+    simulation.Update(world, clock.DeltaTime());
+
+    scheduler.EndFrame();
+    scenes.RemoveDestroyed();
+}
+
+}  // namespace hexward

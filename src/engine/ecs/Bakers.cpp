@@ -1,0 +1,36 @@
+#include "engine/ecs/Bakers.h"
+
+#include "engine/data/Resources.h"
+
+namespace hexward {
+
+Entity Bakers::Bake(const Data& authored) const {
+    World& world = World::Get();
+    const Entity entity = world.Create();
+    world.Add<LocalTransform>(entity);
+    try {
+        for (const auto& [name, authoring] : authored.Members()) {
+            const auto baker = bakers.find(name);
+            if (baker == bakers.end()) authoring.Fail("unknown component");
+            baker->second(authoring, world, entity);
+        }
+    } catch (...) {
+        world.Destroy(entity);
+        throw;
+    }
+    return entity;
+}
+
+Entity Bakers::BakeTemplate(std::string_view resourcePath) const {
+    const Entity entity = Bake(Resources::Get().LoadData(resourcePath));
+    World::Get().Add<TagTemplate>(entity);
+    return entity;
+}
+
+void Parse(const Data& data, LocalTransform& transform) {
+    data.Read("position", transform.position);
+    data.Read("scale", transform.scale);
+    if (const auto degrees = data.Find("rotation")) transform.rotation = RotationAboutZ(degrees->As<float>());
+}
+
+}  // namespace hexward

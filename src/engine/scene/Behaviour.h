@@ -1,0 +1,60 @@
+// The base of everything that is attached to a scene object to make it show or do something.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/reactive/Lifetime.h"
+
+#include <string_view>
+
+namespace hexward {
+
+class Fields;
+class SceneObject;
+
+// A behaviour owns its subscriptions, timers and routines: they end just before its OnDestroy.
+class Behaviour : public Tracked, public Lifetime {
+public:
+    virtual ~Behaviour() = default;
+
+    SceneObject& Object() const { return *object; }
+    // The name it is registered under.
+    std::string_view TypeName() const { return typeName; }
+
+    void SetEnabled(bool value);
+    bool IsEnabled() const { return enabled; }
+    // Enabled, on an object that is active together with all its parents.
+    bool IsActive() const { return active; }
+    // Active and past its start step. Only then does it update, and only then is it drawn.
+    bool IsRunning() const { return active && started; }
+
+protected:
+    // Reads the authored fields. The template's other objects exist by now, but may not be loaded yet.
+    virtual void Load(const Fields&) {}
+    // Inside the call that creates it, active or not, once the whole template is loaded.
+    virtual void OnCreate() {}
+    // Whenever IsActive changes.
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    // Once, before the first update: in the frame after it first became active, or in its scene's first frame.
+    virtual void Start() {}
+    // A behaviour that does not override this drops out of the update list, so idle ones cost nothing.
+    virtual void Update() { updates = false; }
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Scenes;
+
+    void RefreshActive();
+
+    SceneObject* object = nullptr;
+    std::string_view typeName = "Behaviour";
+    bool enabled = true;
+    bool created = false;
+    bool active = false;
+    bool awaitsStart = false;
+    bool started = false;
+    bool updates = true;
+};
+
+}  // namespace hexward

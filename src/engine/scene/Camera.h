@@ -1,0 +1,30 @@
+// The orthographic camera. It looks along +z at the board, which lies in the plane z = 0.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Behaviour.h"
+
+namespace hexward {
+
+class Camera : public Behaviour {
+public:
+    // The scene's camera. Throws when there is none.
+    static Camera& Main() { return *main; }
+    static Camera* Find() { return main.Get(); }
+
+    // Half the height of the view, in world units.
+    float orthographicSize = 5;
+
+    float PixelsPerUnit() const;
+    // The point of the board plane under a screen point.
+    Vec3 ScreenToWorld(Vec2 point) const;
+    Vec2 WorldToScreen(Vec3 point) const;
+
+private:
+    void Load(const Fields& fields) override;
+    void OnCreate() override { main = this; }
+
+    static inline Ref<Camera> main;
+};
+
+}  // namespace hexward

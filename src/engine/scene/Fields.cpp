@@ -1,0 +1,81 @@
+#include "engine/scene/Fields.h"
+
+#include "engine/scene/BehaviourTypes.h"
+#include "engine/scene/Scenes.h"
+
+#include <algorithm>
+
+namespace hexward {
+namespace {
+
+Behaviour* BehaviourNamed(const SceneObject& object, std::string_view typeName) {
+    for (const auto& behaviour : object.GetBehaviours()) {
+        if (behaviour->TypeName() == typeName) return behaviour.get();
+    }
+    return nullptr;
+}
+
+SceneObject* Step(SceneObject& from, std::string_view step) {
+    if (step.empty()) return &Scenes::Get().Root();
+    if (step == ".") return &from;
+    return step == ".." ? from.Parent() : from.FindBelow(step);
+}
+
+}  // namespace
+
+void Operation::operator()() const {
+    if (!call) return;
+    Behaviour* target = nullptr;
+    for (const SceneObject* above = holder.Get(); above && !target; above = above->Parent()) {
+        target = BehaviourNamed(*above, type->name);
+    }
+    if (!target) {
+        Scenes::Get().Root().ForEachInTree([&](const SceneObject& object) {
+            if (!target) target = BehaviourNamed(object, type->name);
+        });
+    }
+    if (!target) throw std::runtime_error("the scene has no " + type->name + " to call");
+    (*call)(*target);
+}
+
+std::optional<Data> Fields::Find(std::string_view key) const {
+    asked.emplace_back(key);
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (auto field = layer->Find(key)) return field;
+    }
+    return std::nullopt;
+}
+
+void Fields::Resolve(const Data& field, Operation& value) const {
+    const auto binding = field.As<std::string>();
+    const std::size_t dot = binding.find('.');
+    const BehaviourType* type = BehaviourTypes::Get().Find(binding.substr(0, dot));
+    if (!type) field.Fail("unknown behaviour");
+    const auto operation = type->operations.find(binding.substr(dot + 1));
+    if (operation == type->operations.end()) field.Fail("unknown operation");
+    value.holder = object;
+    value.type = type;
+    value.call = &operation->second;
+}
+
+void Fields::RejectUnread() const {
+    for (const Data& layer : layers) {
+        for (const auto& [key, field] : layer.Members()) {
+            if (std::ranges::find(asked, key) == asked.end()) field.Fail("unknown field");
+        }
+    }
+}
+
+SceneObject& Fields::ObjectAt(const Data& field) const {
+    const auto path = field.As<std::string>();
+    SceneObject* reached = &object;
+    for (std::size_t start = 0; reached && start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        reached = Step(*reached, std::string_view(path).substr(start, end - start));
+        start = end + 1;
+    }
+    if (!reached) field.Fail("there is no object \"" + path + "\"");
+    return *reached;
+}
+
+}  // namespace hexward

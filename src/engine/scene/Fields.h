@@ -1,0 +1,85 @@
+// The authored fields of one behaviour, including those that name other objects and operations.
+#pragma once
+
+#include "engine/data/Data.h"
+#include "engine/scene/SceneObject.h"
+
+#include <functional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace hexward {
+
+struct BehaviourType;
+
+// A call bound in data as "Behaviour.Operation". It goes to the nearest such behaviour at or above the object that
+// holds the binding, or else to the first one in the scene. An unbound one does nothing.
+class Operation {
+public:
+    void operator()() const;
+    explicit operator bool() const { return call != nullptr; }
+
+private:
+    friend class Fields;
+
+    Ref<SceneObject> holder;
+    const BehaviourType* type = nullptr;
+    const std::function<void(Behaviour&)>* call = nullptr;
+};
+
+class Fields {
+public:
+    Fields(SceneObject& object, const std::vector<Data>& layers) : object(object), layers(layers) {}
+
+    std::optional<Data> Find(std::string_view key) const;
+
+    // Leaves `value` as it is when the field is absent.
+    template <class T>
+    void Read(std::string_view key, T& value) const {
+        if (const auto field = Find(key)) Resolve(*field, value);
+    }
+
+    template <class T>
+    void Require(std::string_view key, T& value) const {
+        const auto field = Find(key);
+        Resolve(field ? *field : layers.back()[key], value);
+    }
+
+    // Reads `Parse`-able values, and those that only make sense in a scene: references, operations and lists of them.
+    template <class T>
+    void Resolve(const Data& field, T& value) const {
+        Parse(field, value);
+    }
+
+    template <class T>
+    void Resolve(const Data& field, Ref<T>& value) const {
+        SceneObject& target = ObjectAt(field);
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            value = target;
+        } else {
+            value = target.Find<T>();
+            if (!value) field.Fail("that object lacks the behaviour that this field needs");
+        }
+    }
+
+    template <class T>
+    void Resolve(const Data& field, std::vector<Ref<T>>& values) const {
+        values.clear();
+        for (const Data& item : field.Items()) Resolve(item, values.emplace_back());
+    }
+
+    void Resolve(const Data& field, Operation& value) const;
+
+    // Complains about a field that nothing asked for, which is most likely misspelt.
+    void RejectUnread() const;
+
+private:
+    SceneObject& ObjectAt(const Data& field) const;
+
+    SceneObject& object;
+    const std::vector<Data>& layers;
+    mutable std::vector<std::string> asked;
+};
+
+}  // namespace hexward

@@ -1,0 +1,129 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+
+#include <fmt/core.h>
+#include <glm/ext/quaternion_common.hpp>
+
+#include <algorithm>
+
+namespace hexward {
+
+void SceneObject::SetWorldRotation(Quat turn) {
+    rotation = parent ? glm::conjugate(parent->WorldRotation()) * turn : turn;
+}
+
+Vec3 SceneObject::ToWorld(Vec3 localPoint) const {
+    const Vec3 inParent = position + rotation * (scale * localPoint);
+    return parent ? parent->ToWorld(inParent) : inParent;
+}
+
+Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
+    Vec3 point = glm::conjugate(rotation) * ((parent ? parent->ToLocal(worldPoint) : worldPoint) - position);
+    for (int axis = 0; axis < 3; ++axis) point[axis] = scale[axis] != 0 ? point[axis] / scale[axis] : 0;
+    return point;
+}
+
+void SceneObject::SetActive(bool value) {
+    active = value;
+    RefreshActive();
+}
+
+void SceneObject::RefreshActive() {
+    const bool shouldBe = active && (!parent || parent->activeInScene);
+    if (shouldBe == activeInScene) return;
+    activeInScene = shouldBe;
+    // By index: the callbacks may add to either list.
+    for (std::size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->RefreshActive();
+    for (std::size_t i = 0; i < children.size(); ++i) children[i]->RefreshActive();
+}
+
+void SceneObject::Destroy() {
+    if (destroyed || !parent) return;
+    ForEachInTree([](SceneObject& object) { object.destroyed = true; });
+    Scenes::Get().doomed.emplace_back(this);
+}
+
+void SceneObject::DestroyChildren() {
+    for (const auto& child : children) child->Destroy();
+}
+
+SceneObject& SceneObject::AddChild(std::string childName) {
+    SceneObject& child = *children.emplace_back(std::make_unique<SceneObject>(std::move(childName)));
+    child.parent = this;
+    child.activeInScene = activeInScene;
+    child.destroyed = destroyed;
+    return child;
+}
+
+void SceneObject::SetParent(SceneObject& newParent) {
+    for (const SceneObject* above = &newParent; above; above = above->parent) {
+        if (above == this) throw std::logic_error(fmt::format("\"{}\" cannot become its own child", name));
+    }
+    newParent.children.push_back(Detach());
+    parent = &newParent;
+    if (destroyed) Scenes::Get().doomed.emplace_back(this);
+    RefreshActive();
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    if (!parent) return;
+    auto self = Detach();
+    Children& siblings = parent->children;
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+}
+
+SceneObject::Children::iterator SceneObject::PlaceAmongSiblings() const {
+    return std::ranges::find(parent->children, this, &std::unique_ptr<SceneObject>::get);
+}
+
+std::unique_ptr<SceneObject> SceneObject::Detach() {
+    const auto place = PlaceAmongSiblings();
+    auto self = std::move(*place);
+    parent->children.erase(place);
+    return self;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    for (const auto& child : children) {
+        if (child->name != path.substr(0, slash)) continue;
+        return slash == std::string_view::npos ? child.get() : child->Find(path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+SceneObject& SceneObject::At(std::string_view path) {
+    SceneObject* found = Find(path);
+    if (!found) throw std::runtime_error(fmt::format("\"{}\" has no object \"{}\"", name, path));
+    return *found;
+}
+
+SceneObject* SceneObject::FindBelow(std::string_view wanted) const {
+    std::vector<const SceneObject*> queue{this};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        for (const auto& child : queue[next]->children) {
+            if (child->name == wanted) return child.get();
+            queue.push_back(child.get());
+        }
+    }
+    return nullptr;
+}
+
+Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
+    behaviour->object = this;
+    return *behaviours.emplace_back(std::move(behaviour));
+}
+
+void SceneObject::Create(Behaviour& behaviour) {
+    Guarded(behaviour.typeName, [&] { behaviour.OnCreate(); });
+    behaviour.created = true;
+    behaviour.RefreshActive();
+}
+
+void SceneObject::ThrowLacksBehaviour() const {
+    throw std::runtime_error(fmt::format("\"{}\" lacks a behaviour that it needs", name));
+}
+
+}  // namespace hexward

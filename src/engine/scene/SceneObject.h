@@ -1,0 +1,133 @@
+// A named thing in the scene's tree, with a place in the world and the behaviours attached to it.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Behaviour.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hexward {
+
+class SceneObject : public Tracked {
+public:
+    using Children = std::vector<std::unique_ptr<SceneObject>>;
+    using Behaviours = std::vector<std::unique_ptr<Behaviour>>;
+
+    explicit SceneObject(std::string name) : name(std::move(name)) {}
+
+    std::string name;
+
+    // Relative to the parent.
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+    Vec3 scale{1};
+
+    Vec3 WorldPosition() const { return parent ? parent->ToWorld(position) : position; }
+    Quat WorldRotation() const { return parent ? parent->WorldRotation() * rotation : rotation; }
+    Vec3 WorldScale() const { return parent ? parent->WorldScale() * scale : scale; }
+    void SetWorldPosition(Vec3 point) { position = parent ? parent->ToLocal(point) : point; }
+    void SetWorldRotation(Quat turn);
+    Vec3 ToWorld(Vec3 localPoint) const;
+    Vec3 ToLocal(Vec3 worldPoint) const;
+
+    void SetActive(bool value);
+    bool IsActive() const { return active; }
+    // Active together with all its parents.
+    bool IsActiveInScene() const { return activeInScene; }
+
+    // The object and all below it stay until the end of the frame, but no longer start or update.
+    void Destroy();
+    void DestroyChildren();
+    bool IsDestroyed() const { return destroyed; }
+
+    // Null only for the scene's root.
+    SceneObject* Parent() const { return parent; }
+    const Children& GetChildren() const { return children; }
+    SceneObject& Child(std::size_t index) const { return *children.at(index); }
+    SceneObject& AddChild(std::string childName);
+    // Becomes the last child of `newParent`, keeping its local values.
+    void SetParent(SceneObject& newParent);
+    // Clamped to the places there are.
+    void SetSiblingIndex(int index);
+
+    // By a path of names, such as "Grid/Special Blocks/Speed". Inactive objects are found too.
+    SceneObject* Find(std::string_view path);
+    // Throws where `Find` gives null.
+    SceneObject& At(std::string_view path);
+    // The nearest object of that name at any depth below.
+    SceneObject* FindBelow(std::string_view wanted) const;
+
+    const Behaviours& GetBehaviours() const { return behaviours; }
+
+    // The first behaviour of that class or interface, or null.
+    template <class T>
+    T* Find() const {
+        for (const auto& behaviour : behaviours) {
+            if (auto* found = dynamic_cast<T*>(behaviour.get())) return found;
+        }
+        return nullptr;
+    }
+
+    // On this object, or else on the nearest parent that has one.
+    template <class T>
+    T* FindUpwards() const {
+        T* found = Find<T>();
+        return found || !parent ? found : parent->FindUpwards<T>();
+    }
+
+    // On this object, or else the first one below it.
+    template <class T>
+    T* FindDownwards() const {
+        T* found = Find<T>();
+        for (auto child = children.begin(); !found && child != children.end(); ++child) {
+            found = (*child)->template FindDownwards<T>();
+        }
+        return found;
+    }
+
+    // Throws where `Find` gives null.
+    template <class T>
+    T& Get() const {
+        T* found = Find<T>();
+        if (!found) ThrowLacksBehaviour();
+        return *found;
+    }
+
+    // Attaches a behaviour from code, with its default fields.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        Behaviour& added = Attach(std::make_unique<T>(std::forward<Args>(args)...));
+        Create(added);
+        return static_cast<T&>(added);
+    }
+
+    // Visits this object and then all below it, depth first.
+    template <class Visit>
+    void ForEachInTree(Visit&& visit) {
+        visit(*this);
+        // By index: a visit may add children.
+        for (std::size_t i = 0; i < children.size(); ++i) children[i]->ForEachInTree(visit);
+    }
+
+private:
+    friend class Scenes;
+
+    Behaviour& Attach(std::unique_ptr<Behaviour> behaviour);
+    static void Create(Behaviour& behaviour);
+    Children::iterator PlaceAmongSiblings() const;
+    std::unique_ptr<SceneObject> Detach();
+    void RefreshActive();
+    [[noreturn]] void ThrowLacksBehaviour() const;
+
+    SceneObject* parent = nullptr;
+    Children children;
+    Behaviours behaviours;
+    bool active = true;
+    bool activeInScene = true;
+    bool destroyed = false;
+};
+
+}  // namespace hexward

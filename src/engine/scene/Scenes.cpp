@@ -1,0 +1,143 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/BehaviourTypes.h"
+#include "engine/scene/Fields.h"
+
+#include <utility>
+
+namespace hexward {
+namespace {
+
+// Scenes that keep sending each other back must not hang the frame.
+constexpr int kMaxLoadsPerFrame = 4;
+
+}  // namespace
+
+double Scenes::SecondsSinceLoad() const {
+    return Clock::Get().Time() - loadTime;
+}
+
+void Scenes::LoadRequested() {
+    for (int loads = 0; requested && loads < kMaxLoadsPerFrame; ++loads) {
+        const std::string name = *std::exchange(requested, std::nullopt);
+        Guarded("Loading a scene", [&] { SwitchTo(name); });
+    }
+}
+
+void Scenes::SwitchTo(const std::string& name) {
+    // Read first: a scene that is missing or malformed leaves the current one running.
+    const Template scene = Template::Load("Scenes/" + name);
+    Unload();
+    activeName = name;
+    loadTime = Clock::Get().Time();
+    Loading loading;
+    Build(*scene.recipe, *root, loading);
+    root->name = name;
+    LoadAndCreate(loading);
+    activeSceneChanged.Publish(name);
+    sceneLoaded.Publish(name);
+}
+
+void Scenes::Unload() {
+    sceneLifetime->Close();
+    Retire(*root);
+    root = std::make_unique<SceneObject>("");
+    sceneLifetime = std::make_unique<Lifetime>();
+    doomed.clear();
+    sceneUnloaded.Publish(std::exchange(activeName, ""));
+}
+
+SceneObject& Scenes::Instantiate(const Template& source, SceneObject& parent, std::optional<Vec3> position) {
+    if (!source) throw std::runtime_error("the template is not set");
+    // Held here in case a new behaviour replaces the template that it came from.
+    const auto recipe = source.recipe;
+    SceneObject& object = parent.AddChild("");
+    Loading loading;
+    Build(*recipe, object, loading);
+    if (position) object.position = *position;
+    try {
+        LoadAndCreate(loading);
+    } catch (...) {
+        object.Detach();
+        throw;
+    }
+    return object;
+}
+
+void Scenes::Build(const ObjectRecipe& recipe, SceneObject& object, Loading& loading) {
+    object.name = recipe.name;
+    object.position = recipe.position;
+    object.rotation = recipe.rotation;
+    object.scale = recipe.scale;
+    object.SetActive(recipe.active);
+    for (const auto& attached : recipe.behaviours) {
+        Behaviour& behaviour = object.Attach(attached.type->create());
+        behaviour.typeName = attached.type->name;
+        loading.emplace_back(&behaviour, &attached);
+    }
+    for (const ObjectRecipe& child : recipe.children) Build(child, object.AddChild(""), loading);
+}
+
+void Scenes::LoadAndCreate(const Loading& loading) {
+    for (const auto& [behaviour, attached] : loading) {
+        const Fields fields(behaviour->Object(), attached->layers);
+        fields.Read("enabled", behaviour->enabled);
+        behaviour->Load(fields);
+        fields.RejectUnread();
+    }
+    for (const auto& entry : loading) SceneObject::Create(*entry.first);
+}
+
+void Scenes::QueueStart(Behaviour& behaviour) {
+    if (!std::exchange(behaviour.awaitsStart, true)) unstarted.emplace_back(behaviour);
+}
+
+void Scenes::StartBehaviours() {
+    for (const Ref<Behaviour> entry : std::exchange(unstarted, {})) {
+        Behaviour* behaviour = entry.Get();
+        if (!behaviour) continue;
+        behaviour->awaitsStart = false;
+        if (!behaviour->active || behaviour->Object().IsDestroyed()) continue;
+        behaviour->started = true;
+        updating.push_back(entry);
+        Guarded(behaviour->typeName, [behaviour] { behaviour->Start(); });
+    }
+}
+
+void Scenes::UpdateBehaviours() {
+    std::erase_if(updating, [](Ref<Behaviour> behaviour) { return !behaviour || !behaviour->updates; });
+    for (const Ref<Behaviour> behaviour : updating) {
+        if (!behaviour->active || behaviour->Object().IsDestroyed()) continue;
+        Guarded(behaviour->typeName, [behaviour] { behaviour->Update(); });
+    }
+}
+
+void Scenes::RemoveDestroyed() {
+    // By index: an OnDestroy may destroy more.
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+        SceneObject* object = doomed[i].Get();
+        if (!object) continue;
+        Retire(*object);
+        object->Detach();
+    }
+    doomed.clear();
+}
+
+void Scenes::Retire(SceneObject& top) {
+    std::vector<Behaviour*> leaving;
+    top.ForEachInTree([&](SceneObject& object) {
+        object.destroyed = true;
+        for (const auto& behaviour : object.behaviours) leaving.push_back(behaviour.get());
+    });
+    // All fall silent before the first says goodbye, so none is called back half destroyed.
+    for (Behaviour* behaviour : leaving) behaviour->Close();
+    for (Behaviour* behaviour : leaving) {
+        if (!std::exchange(behaviour->created, false)) continue;
+        behaviour->RefreshActive();
+        Guarded(behaviour->typeName, [behaviour] { behaviour->OnDestroy(); });
+    }
+}
+
+}  // namespace hexward

@@ -1,0 +1,69 @@
+// The loaded scene: it creates, starts, updates and destroys the objects, and swaps one scene for the next.
+#pragma once
+
+#include "engine/core/Facility.h"
+#include "engine/reactive/Subject.h"
+#include "engine/scene/Template.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hexward {
+
+class Scenes : public Facility<Scenes> {
+public:
+    // These carry the scene's name, and come in this order. The last two find the new objects created but not started.
+    Subject<std::string> sceneUnloaded;
+    Subject<std::string> activeSceneChanged;
+    Subject<std::string> sceneLoaded;
+
+    // Replaces the scene by the asset "Scenes/<name>" at the start of the next frame. A handler of the subjects above
+    // may ask for yet another scene, and then this one never starts.
+    void Load(std::string name) { requested = std::move(name); }
+
+    const std::string& ActiveName() const { return activeName; }
+    // In game time.
+    double SecondsSinceLoad() const;
+    SceneObject& Root() { return *root; }
+    // The owner of whatever should end with the scene but belongs to none of its objects.
+    Lifetime& SceneLifetime() { return *sceneLifetime; }
+
+    // The steps of a frame, for the application.
+    void LoadRequested();
+    void StartBehaviours();
+    void UpdateBehaviours();
+    void RemoveDestroyed();
+    void Unload();
+
+private:
+    friend class Behaviour;
+    friend class SceneObject;
+    friend class Template;
+
+    using Loading = std::vector<std::pair<Behaviour*, const ObjectRecipe::Attached*>>;
+
+    SceneObject& Instantiate(const Template& source, SceneObject& parent, std::optional<Vec3> position);
+    void SwitchTo(const std::string& name);
+    void QueueStart(Behaviour& behaviour);
+    static void Build(const ObjectRecipe& recipe, SceneObject& object, Loading& loading);
+    static void LoadAndCreate(const Loading& loading);
+    static void Retire(SceneObject& top);
+
+    std::unique_ptr<SceneObject> root = std::make_unique<SceneObject>("");
+    std::unique_ptr<Lifetime> sceneLifetime = std::make_unique<Lifetime>();
+    std::string activeName;
+    std::optional<std::string> requested;
+    double loadTime = 0;
+    std::vector<Ref<Behaviour>> unstarted;
+    std::vector<Ref<Behaviour>> updating;
+    std::vector<Ref<SceneObject>> doomed;
+};
+
+// An object of the loaded scene by its path, such as "Canvas/Header". Throws when there is none.
+inline SceneObject& SceneObjectAt(std::string_view path) {
+    return Scenes::Get().Root().At(path);
+}
+
+}  // namespace hexward

@@ -1,0 +1,96 @@
+#include "engine/scene/Template.h"
+
+#include "engine/data/Resources.h"
+#include "engine/scene/BehaviourTypes.h"
+#include "engine/scene/Scenes.h"
+
+#include <algorithm>
+
+namespace hexward {
+namespace {
+
+// Only templates that include each other in a circle get this deep.
+constexpr int kMaxIncludeDepth = 16;
+
+ObjectRecipe* FindBelow(ObjectRecipe& recipe, std::string_view name) {
+    const auto direct = std::ranges::find(recipe.children, name, &ObjectRecipe::name);
+    if (direct != recipe.children.end()) return &*direct;
+    for (ObjectRecipe& child : recipe.children) {
+        if (ObjectRecipe* found = FindBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+void AddBehaviour(ObjectRecipe& recipe, std::string_view typeName, const Data& fields) {
+    const BehaviourType* type = BehaviourTypes::Get().Find(typeName);
+    if (!type) fields.Fail("unknown behaviour or setting");
+    if (!fields.IsObject()) fields.Fail("expected an object");
+    const auto present = std::ranges::find(recipe.behaviours, type, &ObjectRecipe::Attached::type);
+    if (present == recipe.behaviours.end()) {
+        recipe.behaviours.push_back({type, {fields}});
+    } else {
+        present->layers.push_back(fields);
+    }
+}
+
+// Writes `data` over `recipe`, after the template that it names.
+void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth) {
+    if (const auto base = data.Find("template")) {
+        if (includeDepth == kMaxIncludeDepth) base->Fail("templates include each other");
+        Apply(Resources::Get().LoadData(ResourcePathOf(*base, ".json")), recipe, includeDepth + 1);
+    }
+    for (const auto& [key, value] : data.Members()) {
+        if (key == "name") {
+            Parse(value, recipe.name);
+        } else if (key == "active") {
+            Parse(value, recipe.active);
+        } else if (key == "position") {
+            Parse(value, recipe.position);
+        } else if (key == "rotation") {
+            recipe.rotation = RotationAboutZ(value.As<float>());
+        } else if (key == "scale") {
+            recipe.scale = value.IsNumber() ? Vec3{value.As<float>()} : Vec3{value.As<Vec2>(), 1};
+        } else if (key == "children") {
+            for (const Data& child : value.Items()) Apply(child, recipe.children.emplace_back(), includeDepth);
+        } else if (key == "overrides") {
+            for (const auto& [name, changes] : value.Members()) {
+                ObjectRecipe* target = FindBelow(recipe, name);
+                if (!target) changes.Fail("the template has no such object");
+                Apply(changes, *target, includeDepth);
+            }
+        } else if (key != "template") {
+            AddBehaviour(recipe, key, value);
+        }
+    }
+}
+
+}  // namespace
+
+Template Template::Load(std::string_view path) {
+    Resources& resources = Resources::Get();
+    Template loaded;
+    loaded.recipe = resources.Cached<ObjectRecipe>(path, [&] { return FromData(resources.LoadData(path)).recipe; });
+    return loaded;
+}
+
+Template Template::FromData(const Data& data) {
+    auto recipe = std::make_shared<ObjectRecipe>();
+    Apply(data, *recipe, 0);
+    Template made;
+    made.recipe = std::move(recipe);
+    return made;
+}
+
+SceneObject& Template::Instantiate(SceneObject& parent) const {
+    return Scenes::Get().Instantiate(*this, parent, std::nullopt);
+}
+
+SceneObject& Template::InstantiateAt(Vec3 position) const {
+    return Scenes::Get().Instantiate(*this, Scenes::Get().Root(), position);
+}
+
+void Parse(const Data& data, Template& value) {
+    value = data.IsString() ? Template::Load(ResourcePathOf(data, ".json")) : Template::FromData(data);
+}
+
+}  // namespace hexward
