@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <filesystem>
 #include <memory>
@@ -33,7 +34,7 @@ std::string FontsFolder() {
 std::string DefaultPreferencesFile() {
     const SdlText folder(SDL_GetPrefPath("", "Hexward"), SDL_free);
     if (folder) return std::string(folder.get()) + "preferences.json";
-    Log::Warn("Progress will not be saved: {}", SDL_GetError());
+    Log::Warn(fmt::format("Progress will not be saved: {}", SDL_GetError()));
     return {};
 }
 

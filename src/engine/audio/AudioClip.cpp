@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/data/Resources.h"
+
 namespace hexward {
 namespace {
 
@@ -45,6 +47,17 @@ AudioClip AudioClip::FromWav(std::string_view bytes) {
         clip.samples[i] = static_cast<std::int16_t>(LittleEndian(data, 2 * i, 2));
     }
     return clip;
+}
+
+void Parse(const Data& data, std::shared_ptr<const AudioClip>& clip) {
+    const std::string path = ResourcePathOf(data, ".wav");
+    clip = Resources::Get().Cached<AudioClip>(path, [&] {
+        try {
+            return std::make_shared<AudioClip>(AudioClip::FromWav(Resources::Get().ReadFile(path, ".wav")));
+        } catch (const std::runtime_error& problem) {
+            data.Fail(path + ".wav: " + problem.what());
+        }
+    });
 }
 
 }  // namespace hexward

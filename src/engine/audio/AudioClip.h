@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace hexward {
+
+class Data;
 
 struct AudioClip {
     std::vector<std::int16_t> samples;  // one channel
@@ -16,5 +19,8 @@ struct AudioClip {
 
     double Seconds() const { return static_cast<double>(samples.size()) / sampleRate; }
 };
+
+// The resource path of a WAV file.
+void Parse(const Data& data, std::shared_ptr<const AudioClip>& clip);
 
 }  // namespace hexward

@@ -20,7 +20,7 @@ struct Playback {
 // There need not be a device: the game then runs silent, and otherwise exactly the same.
 class AudioDevice : public Facility<AudioDevice> {
 public:
-    // Names one playing of a clip; never used for another.
+    // Names one playing of a clip; never 0, and never used for another.
     using Voice = std::uint64_t;
 
     virtual ~AudioDevice() = default;

@@ -16,6 +16,9 @@ public:
         return static_cast<T&>(*current);
     }
 
+    // For a facility that a run can do without.
+    static T* Find() { return static_cast<T*>(current); }
+
     Facility(const Facility&) = delete;
     Facility& operator=(const Facility&) = delete;
 

@@ -9,7 +9,8 @@
 
 namespace hexward {
 
-enum class LogLevel { Info, Warning, Error };
+// Silent is for the threshold only: no message has that level.
+enum class LogLevel { Info, Warning, Error, Silent };
 
 namespace Log {
 void Info(std::string_view message);

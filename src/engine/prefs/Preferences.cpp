@@ -1,5 +1,7 @@
 #include "engine/prefs/Preferences.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -57,7 +59,7 @@ void Preferences::Load() {
     if (!fs::exists(path, ignored)) return;
 
     if (!fs::is_regular_file(path, ignored)) {
-        Log::Error("{} is not a file; progress will not be saved", path);
+        Log::Error(fmt::format("{} is not a file; progress will not be saved", path));
         path.clear();
     } else if (!ReadValues()) {
         SetFileAside();
@@ -85,11 +87,12 @@ void Preferences::SetFileAside() {
     std::error_code error;
     fs::rename(path, aside, error);
     if (!error) {
-        Log::Error("The preferences in {} cannot be read; the file is kept as {}", path, aside);
+        Log::Error(fmt::format("The preferences in {} cannot be read; the file is kept as {}", path, aside));
         return;
     }
     // Saving now would overwrite the only copy of what the player may still be able to rescue.
-    Log::Error("The preferences in {} cannot be read or moved ({}); progress will not be saved", path, error.message());
+    Log::Error(fmt::format("The preferences in {} cannot be read or moved ({}); progress will not be saved", path,
+                           error.message()));
     path.clear();
 }
 
@@ -102,7 +105,7 @@ void Preferences::Save() {
     const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     const std::error_code error = ReplaceFile(path, text);
     unsaved = static_cast<bool>(error);
-    if (error) Log::Error("The preferences cannot be saved to {}: {}", path, error.message());
+    if (error) Log::Error(fmt::format("The preferences cannot be saved to {}: {}", path, error.message()));
 }
 
 }  // namespace hexward
