@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/core/AppStatic.h"
+#include "engine/graphics/GraphicsTypes.h"
 #include "engine/scene/BakedEntities.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/HexMap.h"
@@ -30,6 +31,7 @@ void Application::RegisterEngineTypes() {
     behaviourTypes.Add<HexMap>("HexMap");
 
     bakers.Add<LocalTransform>("LocalTransform");
+    RegisterGraphicsTypes(behaviourTypes, bakers);
 }
 
 void Application::Step(float seconds) {
@@ -42,11 +44,17 @@ void Application::Step(float seconds) {
     scenes.UpdateBehaviours();
 
     scheduler.Advance();
+    effects.Advance(clock.DeltaTime());
 
     simulation.Update(world, clock.DeltaTime());
 
     scheduler.EndFrame();
     scenes.RemoveDestroyed();
+}
+
+void Application::Draw(DrawList& list) {
+    list.Clear();
+    Guarded("Drawing the world", [&] { worldView.Draw(list, scenes.Root(), world); });
 }
 
 }  // namespace hexward

@@ -8,6 +8,8 @@
 #include "engine/ecs/Bakers.h"
 #include "engine/ecs/CommandBuffer.h"
 #include "engine/ecs/System.h"
+#include "engine/graphics/VisualEffect.h"
+#include "engine/graphics/WorldView.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/reactive/Scheduler.h"
@@ -37,6 +39,8 @@ public:
 
     // One frame that took `seconds`, less the drawing.
     void Step(float seconds);
+    // Replaces what the list holds by the picture of the last frame. It changes no game state.
+    void Draw(DrawList& list);
 
     void Quit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
@@ -60,6 +64,9 @@ private:
     EndSimulationCommandBuffer endOfSimulation;
     EndFixedStepCommandBuffer endOfFixedStep;
     SimulationGroup simulation;
+
+    VisualEffects effects;
+    WorldView worldView;
 
     BehaviourTypes behaviourTypes;
     Scenes scenes;

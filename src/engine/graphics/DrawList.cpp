@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/graphics/Colors.h"
 
@@ -36,11 +35,6 @@ int DetailFor(float magnification) {
     return static_cast<int>(std::clamp(steps, -kMaxDetail, kMaxDetail));
 }
 
-bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
-    if (!a || !b) return !a && !b;
-    return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
-}
-
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -51,6 +45,10 @@ Vec2 UnitNormal(Vec2 along) {
 }
 
 }  // namespace
+
+bool DrawList::Batch::BlendsLike(const Batch& other) const {
+    return blend == other.blend && glow == other.glow && clip == other.clip;
+}
 
 float DrawList::Magnification(int detail) {
     return std::exp2(static_cast<float>(detail) / kDetailsPerDoubling);
@@ -139,7 +137,7 @@ void DrawList::Polyline(std::span<const Vec2> points, float width, const Paint& 
 
 void DrawList::Arc(Vec2 centre, float radius, float width, float from, float sweep, const Paint& paint,
                    float softness) {
-    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    constexpr float kTurn = 2 * kPi;
     sweep = std::clamp(sweep, -kTurn, kTurn);
     // Enough sides that none strays half a pixel from the circle.
     const float needed = std::abs(sweep) * std::sqrt(radius * transform.Scale()) / 2;
@@ -171,15 +169,14 @@ void DrawList::Text(std::string_view utf8, Vec2 start, float size, FontWeight we
 DrawList::Batch& DrawList::BatchFor(const Paint& paint, Sprite sprite, float magnification, bool isText) {
     const int detail = sprite ? DetailFor(magnification) : 0;
     const std::optional<Rect> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
+    const Batch next{isText, sprite, detail, paint.blend, paint.glow, clip, isText ? glyphs.size() : vertices.size(),
+                     0};
     if (!batches.empty()) {
         Batch& last = batches.back();
-        if (last.isText == isText && last.sprite == sprite && last.detail == detail && last.blend == paint.blend &&
-            last.glow == paint.glow && SameClip(last.clip, clip)) {
+        if (last.isText == isText && last.sprite == sprite && last.detail == detail && last.BlendsLike(next))
             return last;
-        }
     }
-    const std::size_t first = isText ? glyphs.size() : vertices.size();
-    return batches.emplace_back(Batch{isText, sprite, detail, paint.blend, paint.glow, clip, first, 0});
+    return batches.emplace_back(next);
 }
 
 void DrawList::Shape(std::span<const Corner> corners, const Paint& paint, Sprite sprite) {

@@ -63,6 +63,9 @@ public:
         bool glow = false;
         std::optional<Rect> clip;
         std::size_t first = 0, count = 0;
+
+        // The same blend, glow and clip.
+        bool BlendsLike(const Batch& other) const;
     };
 
     // Takes all coordinates below to game-screen pixels, origin bottom left. Set it freely between calls.
