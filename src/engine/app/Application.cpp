@@ -29,6 +29,7 @@ void Application::RegisterEngineTypes() {
     behaviourTypes.Add<BakedEntities>("BakedEntities");
     behaviourTypes.Add<Camera>("Camera");
     behaviourTypes.Add<HexMap>("HexMap");
+    Canvases::RegisterTypes(behaviourTypes);
 
     bakers.Add<LocalTransform>("LocalTransform");
     RegisterGraphicsTypes(behaviourTypes, bakers);
@@ -41,9 +42,11 @@ void Application::Step(float seconds) {
     scenes.LoadRequested();
     scenes.StartBehaviours();
 
+    pointerRouter.Dispatch();
     scenes.UpdateBehaviours();
 
     scheduler.Advance();
+    tweens.Advance(clock.UnscaledDeltaTime());
     effects.Advance(clock.DeltaTime());
 
     simulation.Update(world, clock.DeltaTime());
@@ -55,6 +58,7 @@ void Application::Step(float seconds) {
 void Application::Draw(DrawList& list) {
     list.Clear();
     Guarded("Drawing the world", [&] { worldView.Draw(list, scenes.Root(), world); });
+    Guarded("Drawing the interface", [&] { canvases.Draw(list); });
 }
 
 }  // namespace hexward

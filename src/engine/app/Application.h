@@ -15,6 +15,9 @@
 #include "engine/reactive/Scheduler.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/Tweens.h"
 
 #include <cstdint>
 #include <string>
@@ -67,6 +70,10 @@ private:
 
     VisualEffects effects;
     WorldView worldView;
+
+    Canvases canvases;
+    PointerRouter pointerRouter;
+    Tweens tweens;
 
     BehaviourTypes behaviourTypes;
     Scenes scenes;

@@ -1,0 +1,88 @@
+#include "engine/ui/Animator.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <utility>
+
+#include "engine/core/Clock.h"
+
+namespace hexward {
+namespace {
+
+Vec2 NumberOrPair(const Data& data) {
+    return data.IsNumber() ? Vec2{data.As<float>()} : data.As<Vec2>();
+}
+
+}  // namespace
+
+void Animator::Track::Show(float time) const {
+    if (!target) return;
+    const float share = seconds > 0 ? (time - delay) / seconds : static_cast<float>(time >= delay);
+    const Vec2 value = glm::mix(from, to, Eased(ease, share));
+    switch (property) {
+        case AnimatedProperty::Position: target->anchoredPosition = value; break;
+        case AnimatedProperty::Scale: target->Object().scale = {value, 1}; break;
+        case AnimatedProperty::Rotation: target->Object().rotation = RotationAboutZ(value.x); break;
+        case AnimatedProperty::Opacity: target->opacity = value.x; break;
+    }
+}
+
+void Animator::Load(const Fields& fields) {
+    std::optional<Data> authored;
+    fields.Require("states", authored);
+    for (const auto& [name, state] : authored->Members()) states.emplace(name, LoadState(fields, state));
+    fields.Read("play", firstState);
+    if (!firstState.empty() && !states.contains(firstState)) fields.Find("play")->Fail("there is no such state");
+}
+
+Animator::State Animator::LoadState(const Fields& fields, const Data& data) const {
+    State state;
+    for (const Data& item : data["tracks"].Items()) {
+        const Track& track = state.tracks.emplace_back(LoadTrack(fields, item));
+        state.seconds = std::max(state.seconds, track.delay + track.seconds);
+    }
+    std::ranges::stable_sort(state.tracks, {}, &Track::delay);
+    data.Read("loop", state.loop);
+    if (state.loop && state.seconds <= 0) data.Fail("a loop must take some time");
+    if (const auto onEnd = data.Find("onEnd")) fields.Resolve(*onEnd, state.onEnd);
+    return state;
+}
+
+Animator::Track Animator::LoadTrack(const Fields& fields, const Data& data) const {
+    Track track{.target = Object().Find<UiRect>(), .from = NumberOrPair(data["from"]), .to = NumberOrPair(data["to"])};
+    if (!track.target || data.Find("target")) fields.Resolve(data["target"], track.target);
+    data.Require("property", track.property);
+    data.Require("seconds", track.seconds);
+    data.Read("delay", track.delay);
+    data.Read("ease", track.ease);
+    return track;
+}
+
+void Animator::OnCreate() {
+    if (!firstState.empty()) Play(firstState);
+}
+
+void Animator::Play(std::string_view name) {
+    const auto found = states.find(name);
+    if (found == states.end()) throw std::runtime_error("the animator has no state \"" + std::string(name) + "\"");
+    current = &found->second;
+    time = 0;
+    ShowCurrent();
+}
+
+// Of several tracks on one property, the last that has begun decides; before any has, the first does.
+void Animator::ShowCurrent() const {
+    const auto& tracks = current->tracks;
+    for (auto track = tracks.rbegin(); track != tracks.rend() && track->delay > time; ++track) track->Show(time);
+    for (auto track = tracks.begin(); track != tracks.end() && track->delay <= time; ++track) track->Show(time);
+}
+
+void Animator::Update() {
+    if (!current) return;
+    time += Clock::Get().UnscaledDeltaTime();
+    if (current->loop) time = std::fmod(time, current->seconds);
+    ShowCurrent();
+    if (time >= current->seconds) std::exchange(current, nullptr)->onEnd();
+}
+
+}  // namespace hexward

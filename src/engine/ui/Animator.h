@@ -1,0 +1,58 @@
+// Plays named animations, authored in data, on the objects of an interface. It counts unscaled time.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/Easing.h"
+#include "engine/ui/UiRect.h"
+
+namespace hexward {
+
+enum class AnimatedProperty { Position, Scale, Rotation, Opacity };
+
+constexpr auto EnumNames(AnimatedProperty) {
+    return Names("position", "scale", "rotation", "opacity");
+}
+
+class Animator : public Behaviour {
+public:
+    // From its beginning, in place of the state that was playing. Throws for an unknown name.
+    void Play(std::string_view name);
+
+private:
+    struct Track {
+        Ref<UiRect> target;
+        AnimatedProperty property = AnimatedProperty::Position;
+        Vec2 from{0};
+        Vec2 to{0};
+        float delay = 0;
+        float seconds = 0;
+        Ease ease = Ease::linear;
+
+        void Show(float time) const;
+    };
+
+    struct State {
+        std::vector<Track> tracks;
+        float seconds = 0;
+        bool loop = false;
+        Operation onEnd;
+    };
+
+    void Load(const Fields& fields) override;
+    void OnCreate() override;
+    void Update() override;
+    Track LoadTrack(const Fields& fields, const Data& data) const;
+    State LoadState(const Fields& fields, const Data& data) const;
+    void ShowCurrent() const;
+
+    std::map<std::string, State, std::less<>> states;
+    std::string firstState;
+    const State* current = nullptr;
+    float time = 0;
+};
+
+}  // namespace hexward

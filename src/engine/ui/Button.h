@@ -1,0 +1,36 @@
+// A control that is clicked. It calls the operation bound in data, and then its listeners.
+#pragma once
+
+#include "engine/reactive/Scheduler.h"
+#include "engine/reactive/Subject.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace hexward {
+
+class Button : public Behaviour, public ClickHandler {
+public:
+    // One that is not still keeps presses from what lies beneath.
+    bool interactable = true;
+
+    Subscription AddListener(Lifetime& owner, Callback listener);
+    void OnPointerClick(const PointerEvent& event) override;
+
+    // How the button and all below it look just now.
+    Color Tint() const;
+    float Scale() const { return IsPressed() ? pressedScale : 1; }
+
+protected:
+    void Load(const Fields& fields) override;
+
+private:
+    bool IsPressed() const;
+
+    Operation onClick;
+    Subject<PointerEvent> clicked;
+    Color pressedTint{0.75f, 0.75f, 0.75f, 1};
+    Color disabledTint{1, 1, 1, 0.45f};
+    float pressedScale = 0.95f;
+};
+
+}  // namespace hexward

@@ -1,0 +1,180 @@
+#include "engine/ui/Canvases.h"
+
+#include <algorithm>
+
+#include "engine/graphics/Colors.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/scene/BehaviourTypes.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerDown.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+
+namespace hexward {
+namespace {
+
+// Has a negative width or height when the two do not meet.
+Rect Overlap(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    return {left, bottom, std::min(a.x + a.width, b.x + b.width) - left,
+            std::min(a.y + a.height, b.y + b.height) - bottom};
+}
+
+bool Exists(const Rect& rect) {
+    return rect.width >= 0 && rect.height >= 0;
+}
+
+Affine ScaledAbout(Vec2 centre, float scale) {
+    return Affine::Of(centre * (1 - scale), 0, Vec2{scale});
+}
+
+bool IsWithin(const SceneObject* object, const SceneObject& top) {
+    while (object && object != &top) object = object->Parent();
+    return object != nullptr;
+}
+
+bool CatchesPointer(const SceneObject& object) {
+    const auto* image = FindRunning<Image>(object);
+    return (image && image->blocksPointer) || FindRunning<PointerHandler>(object);
+}
+
+std::string_view TextOf(const SceneObject& object) {
+    const auto* label = FindRunning<Label>(object);
+    return label && label->color.a > 0 ? std::string_view(label->text) : std::string_view();
+}
+
+}  // namespace
+
+void Canvases::RegisterTypes(BehaviourTypes& types) {
+    types.Add<Animator>("Animator");
+    types.Add<Button>("Button");
+    types.Add<Canvas>("Canvas");
+    types.Add<GridLayout>("GridLayout");
+    types.Add<Image>("Image");
+    types.Add<Label>("Label");
+    types.Add<LayoutElement>("LayoutElement");
+    types.Add<PointerDown>("PointerDown");
+    types.Add<SafeArea>("SafeArea");
+    types.Add<ScrollView>("ScrollView");
+    types.Add<Toggle>("Toggle");
+    types.Add<UiRect>("UiRect");
+    types.Add<VerticalLayout>("VerticalLayout");
+}
+
+void Canvases::Add(Canvas& canvas) {
+    std::erase_if(canvases, [](Ref<Canvas> known) { return !known; });
+    canvases.insert(std::ranges::upper_bound(canvases, canvas.Order(), {}, [](Ref<Canvas> c) { return c->Order(); }),
+                    canvas);
+}
+
+Rect Canvases::Shown::VisibleBounds() const {
+    const Vec2 screen = Screen::Get().Size();
+    const Rect onScreen = Overlap(BoundsOf(area, placement), {0, 0, screen.x, screen.y});
+    return clip ? Overlap(onScreen, *clip) : onScreen;
+}
+
+bool Canvases::Shown::Contains(Vec2 point) const {
+    return (!clip || clip->Contains(point)) && area.Contains(placement.Inverse()(point));
+}
+
+const std::vector<Canvases::Shown>& Canvases::Gather() const {
+    gathered.clear();
+    for (const Ref<Canvas> canvas : canvases) {
+        if (!canvas || !canvas->IsActive()) continue;
+        const SceneObject* above = canvas->Object().Parent();
+        const Affine placement = above ? PlacementOnScreen(*above) : Affine{};
+        GatherTree(canvas->Object(), {.placement = placement, .drawnPlacement = placement});
+    }
+    return gathered;
+}
+
+void Canvases::GatherTree(SceneObject& object, const Shown& parent) const {
+    if (!object.IsActive() || object.IsDestroyed()) return;
+    const auto* rect = object.Find<UiRect>();
+    const Affine local = PlacementInParent(object);
+    Shown shown{.object = &object,
+                .area = rect ? rect->Area() : parent.area,
+                .placement = parent.placement * local,
+                .drawnPlacement = parent.drawnPlacement * local,
+                .tint = rect ? Faded(parent.tint, std::min(rect->opacity, 1.0f)) : parent.tint,
+                .clip = parent.clip};
+    if (shown.tint.a <= 0 || shown.placement.Determinant() == 0) return;
+    if (const auto* button = object.Find<Button>()) {
+        shown.tint = Tinted(shown.tint, button->Tint());
+        shown.drawnPlacement = shown.drawnPlacement * ScaledAbout(shown.area.Centre(), button->Scale());
+    }
+    gathered.push_back(shown);
+
+    if (rect && rect->clip) {
+        shown.clip = shown.VisibleBounds();
+        if (!Exists(*shown.clip)) return;
+    }
+    for (const auto& child : object.GetChildren()) GatherTree(*child, shown);
+}
+
+void Canvases::Draw(DrawList& list) const {
+    for (const Shown& shown : Gather()) {
+        list.transform = {};
+        if (shown.clip) list.PushClip(*shown.clip);
+        for (const auto& behaviour : shown.object->GetBehaviours()) {
+            if (!behaviour->IsRunning()) continue;
+            list.transform = shown.drawnPlacement;
+            if (const auto* widget = dynamic_cast<const Widget*>(behaviour.get())) {
+                widget->Draw(list, shown.area, shown.tint);
+            } else if (const auto* drawable = dynamic_cast<const Drawable*>(behaviour.get())) {
+                drawable->Draw(list);
+            }
+        }
+        if (shown.clip) list.PopClip();
+    }
+}
+
+SceneObject* Canvases::HitAmong(const std::vector<Shown>& shown, Vec2 point) {
+    const auto hit = std::find_if(shown.rbegin(), shown.rend(), [point](const Shown& candidate) {
+        return candidate.Contains(point) && CatchesPointer(*candidate.object);
+    });
+    return hit == shown.rend() ? nullptr : hit->object;
+}
+
+SceneObject* Canvases::HitAt(Vec2 point) const {
+    return HitAmong(Gather(), point);
+}
+
+std::vector<std::string> Canvases::VisibleTexts() const {
+    std::vector<std::string> texts;
+    for (const Shown& shown : Gather()) {
+        const std::string_view text = TextOf(*shown.object);
+        if (!text.empty() && Exists(shown.VisibleBounds())) texts.emplace_back(text);
+    }
+    return texts;
+}
+
+std::vector<Control> Canvases::Controls() const {
+    std::vector<Control> controls;
+    const std::vector<Shown>& all = Gather();
+    for (auto shown = all.begin(); shown != all.end(); ++shown) {
+        SceneObject& object = *shown->object;
+        const Rect bounds = shown->VisibleBounds();
+        if (!FindRunning<PointerHandler>(object) || bounds.width <= 0 || bounds.height <= 0) continue;
+
+        std::string_view caption;
+        for (auto part = shown; caption.empty() && part != all.end() && IsWithin(part->object, object); ++part) {
+            caption = TextOf(*part->object);
+        }
+        const auto* button = object.Find<Button>();
+        controls.push_back({.object = object,
+                            .name = object.name,
+                            .caption = std::string(caption),
+                            .screenRect = bounds,
+                            .interactable = !button || button->interactable,
+                            .reachable = IsWithin(HitAmong(all, bounds.Centre()), object)});
+    }
+    std::ranges::reverse(controls);
+    return controls;
+}
+
+}  // namespace hexward

@@ -1,0 +1,78 @@
+// All the canvases of the scene, in their order: it draws them, and says what they show and what a press would hit.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Facility.h"
+#include "engine/ui/Canvas.h"
+
+namespace hexward {
+
+class BehaviourTypes;
+class DrawList;
+
+// Something on screen that can be pressed or dragged.
+struct Control {
+    Ref<SceneObject> object;
+    std::string name;
+    // The first text shown on it.
+    std::string caption;
+    // The part of it that is on screen, in screen pixels.
+    Rect screenRect;
+    bool interactable = true;
+    // A press at the centre of `screenRect` gets to it: nothing lies on top.
+    bool reachable = true;
+};
+
+class Canvases : public Facility<Canvases> {
+public:
+    // Lets authored data name the canvas and everything that goes on one.
+    static void RegisterTypes(BehaviourTypes& types);
+
+    void Add(Canvas& canvas);
+    void Draw(DrawList& list) const;
+
+    // The topmost object that catches the pointer at a screen point, or null where a press falls through to the board.
+    SceneObject* HitAt(Vec2 point) const;
+    // In drawing order, covered or not.
+    std::vector<std::string> VisibleTexts() const;
+    // The topmost first.
+    std::vector<Control> Controls() const;
+
+private:
+    // A visible object, with all that it inherits from those above it.
+    struct Shown {
+        SceneObject* object = nullptr;
+        Rect area;
+        Affine placement;
+        // The placement and the tint that it is drawn with: a pressed button shrinks, but not the area that it catches.
+        Affine drawnPlacement;
+        Color tint;
+        std::optional<Rect> clip;
+
+        Rect VisibleBounds() const;
+        bool Contains(Vec2 point) const;
+    };
+
+    // In drawing order. The list is reused by the next call.
+    const std::vector<Shown>& Gather() const;
+    void GatherTree(SceneObject& object, const Shown& parent) const;
+    static SceneObject* HitAmong(const std::vector<Shown>& shown, Vec2 point);
+
+    std::vector<Ref<Canvas>> canvases;
+    mutable std::vector<Shown> gathered;
+};
+
+// The object's first running behaviour of that class or interface, or null.
+template <class T>
+T* FindRunning(const SceneObject& object) {
+    for (const auto& behaviour : object.GetBehaviours()) {
+        auto* found = behaviour->IsRunning() ? dynamic_cast<T*>(behaviour.get()) : nullptr;
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace hexward

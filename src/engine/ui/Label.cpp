@@ -1,0 +1,87 @@
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/graphics/Colors.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/scene/Fields.h"
+
+namespace hexward {
+namespace {
+
+constexpr float kShrinkStep = 0.95f;
+constexpr float kSmallestWrappedShare = 0.4f;
+// A rectangle that was fitted to the text must not count as too low by a rounding error.
+constexpr float kHeightSlack = 0.5f;
+
+// The share of the spare room that goes before the text.
+template <class Align>
+float ShareBefore(Align align) {
+    return static_cast<float>(IndexOf(align)) / 2;
+}
+
+}  // namespace
+
+void Label::Load(const Fields& fields) {
+    fields.Read("text", text);
+    fields.Read("size", size);
+    fields.Read("color", color);
+    fields.Read("bold", bold);
+    fields.Read("glow", glow);
+    fields.Read("align", align);
+    fields.Read("verticalAlign", verticalAlign);
+    fields.Read("wrap", wrap);
+    fields.Read("shrink", shrink);
+    if (size <= 0) fields.Find("size")->Fail("must be above 0");
+}
+
+const std::vector<TextLine>& Label::LinesAt(float width, float fontSize) const {
+    const float maxWidth = wrap ? width / fontSize : std::numeric_limits<float>::max();
+    if (wrapped.lines.empty() || wrapped.maxWidth != maxWidth || wrapped.weight != Weight() || wrapped.text != text) {
+        wrapped.text = text;
+        wrapped.weight = Weight();
+        wrapped.maxWidth = maxWidth;
+        wrapped.lines = WrapText(wrapped.text, wrapped.weight, maxWidth);
+    }
+    return wrapped.lines;
+}
+
+float Label::HeightAt(float width) const {
+    return HeightAt(width, size);
+}
+
+float Label::HeightAt(float width, float fontSize) const {
+    return static_cast<float>(LinesAt(width, fontSize).size()) * FontMetrics::Get().LineHeight() * fontSize;
+}
+
+float Label::SizeThatFits(const Rect& area) const {
+    if (!shrink || area.width <= 0) return size;
+    if (!wrap) {
+        const float widest = std::ranges::max(LinesAt(area.width, size), {}, &TextLine::width).width;
+        return widest * size > area.width ? area.width / widest : size;
+    }
+    float fitted = size;
+    while (fitted > size * kSmallestWrappedShare && HeightAt(area.width, fitted) > area.height + kHeightSlack) {
+        fitted *= kShrinkStep;
+    }
+    return fitted;
+}
+
+void Label::Draw(DrawList& list, const Rect& area, const Color& tint) const {
+    if (text.empty()) return;
+    const Paint paint{.color = Tinted(color, tint), .glow = glow};
+    const float fontSize = SizeThatFits(area);
+    const float lineHeight = FontMetrics::Get().LineHeight() * fontSize;
+    const float top =
+        area.y + area.height - (area.height - HeightAt(area.width, fontSize)) * ShareBefore(verticalAlign);
+    // Capitals are centred in their line, which is what looks centred on a button.
+    float baseline = top - (lineHeight + FontMetrics::Get().CapHeight() * fontSize) / 2;
+    for (const TextLine& line : LinesAt(area.width, fontSize)) {
+        const float left = area.x + (area.width - line.width * fontSize) * ShareBefore(align);
+        list.Text(line.text, {left, baseline}, fontSize, Weight(), paint);
+        baseline -= lineHeight;
+    }
+}
+
+}  // namespace hexward

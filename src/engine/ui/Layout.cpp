@@ -1,0 +1,75 @@
+#include "engine/ui/Layout.h"
+
+#include <algorithm>
+
+#include "engine/scene/Fields.h"
+
+namespace hexward {
+
+void LayoutElement::Load(const Fields& fields) {
+    fields.Read("preferredWidth", preferredWidth);
+    fields.Read("preferredHeight", preferredHeight);
+    fields.Read("ignoreLayout", ignoreLayout);
+}
+
+void Parse(const Data& data, Padding& padding) {
+    const Vec4 sides = data.IsNumber() ? Vec4{data.As<float>()} : data.As<Vec4>();
+    padding = {sides.x, sides.y, sides.z, sides.w};
+}
+
+const UiRect* Layout::RectToArrange(const SceneObject& child) {
+    if (!child.IsActive() || child.IsDestroyed()) return nullptr;
+    const auto* element = child.Find<LayoutElement>();
+    return element && element->ignoreLayout ? nullptr : child.Find<UiRect>();
+}
+
+float Layout::InnerWidth() const {
+    return Object().Get<UiRect>().Width() - padding.left - padding.right;
+}
+
+void VerticalLayout::Load(const Fields& fields) {
+    fields.Read("padding", padding);
+    fields.Read("spacing", spacing);
+}
+
+float VerticalLayout::WidthOf(const UiRect& child) const {
+    const auto* element = child.Object().Find<LayoutElement>();
+    return element && element->preferredWidth ? std::min(*element->preferredWidth, InnerWidth()) : InnerWidth();
+}
+
+float VerticalLayout::TopOf(const UiRect* child) const {
+    float top = padding.top;
+    ForEachBefore(child, [&](const UiRect& above) { top += HeightOf(above) + spacing; });
+    return top;
+}
+
+float VerticalLayout::ContentHeight() const {
+    return std::max(TopOf(nullptr) - spacing, padding.top) + padding.bottom;
+}
+
+void GridLayout::Load(const Fields& fields) {
+    fields.Read("padding", padding);
+    fields.Read("cellSize", cellSize);
+    fields.Read("spacing", spacing);
+    fields.Read("columns", columns);
+}
+
+int GridLayout::CountBefore(const UiRect* child) const {
+    int count = 0;
+    ForEachBefore(child, [&](const UiRect&) { ++count; });
+    return count;
+}
+
+Vec2 GridLayout::InsetOf(const UiRect& child) const {
+    const Vec2 step = cellSize + spacing;
+    const float left = columns > 0 ? CentredInset(static_cast<float>(columns) * step.x - spacing.x) : padding.left;
+    return Vec2{left, padding.top} + Vec2{CellAt(CountBefore(&child))} * step;
+}
+
+float GridLayout::ContentHeight() const {
+    const int count = CountBefore(nullptr);
+    const float rows = count > 0 ? static_cast<float>(CellAt(count - 1).y + 1) : 0;
+    return padding.top + std::max(rows * (cellSize.y + spacing.y) - spacing.y, 0.0f) + padding.bottom;
+}
+
+}  // namespace hexward
