@@ -11,6 +11,7 @@
 #include "engine/graphics/VisualEffect.h"
 #include "engine/graphics/WorldView.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CollisionWorld.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/reactive/Scheduler.h"
 #include "engine/scene/BehaviourTypes.h"
@@ -63,6 +64,7 @@ private:
     Scheduler scheduler;
 
     World world;
+    CollisionWorld collisionWorld;
     Bakers bakers;
     EndSimulationCommandBuffer endOfSimulation;
     EndFixedStepCommandBuffer endOfFixedStep;

@@ -32,6 +32,8 @@ public:
     }
     // Templates included.
     std::size_t Count() const { return slots.size() - freeIndices.size(); }
+    // Every entity's index is below this.
+    std::size_t IndexLimit() const { return slots.size(); }
 
     template <class... Components>
     bool Has(Entity entity) const {

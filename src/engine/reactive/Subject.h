@@ -135,7 +135,7 @@ public:
 template <class T>
 class ValueSubject : public ReplaySubject<T> {
 public:
-    explicit ValueSubject(T first) { this->Publish(std::move(first)); }
+    explicit ValueSubject(T first) { this->channel->last.emplace(std::move(first)); }
 
     const T& Value() const { return *this->channel->last; }
 };
