@@ -2,7 +2,7 @@
 
 #include "engine/physics/PhysicsSystems.h"
 
-// services
+#include "game/services/LoadPrefabSystem.h"
 
 // enemies
 
@@ -22,7 +22,7 @@ void RegisterSystems() {
     // fixedStep.Add<TowerZoneCollision>("TowerZoneCollision");
     // fixedStep.Add<BulletCollision>("BulletCollision");
 
-    // simulation.Add<LoadPrefabSystem>("LoadPrefabSystem");
+    simulation.Add<LoadPrefabSystem>("LoadPrefabSystem");
 
     // simulation.Add<EnemyMovement>("EnemyMovement");
     // simulation.Add<EnemyRotateToPoint>("EnemyRotateToPoint");
