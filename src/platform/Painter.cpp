@@ -13,7 +13,6 @@ constexpr float kExactTextSize = 40;
 constexpr float kLargestTextSize = 360;
 constexpr float kTextStepsPerDoubling = 5;
 constexpr float kFarAway = 30000;
-constexpr std::string_view kWhiteSquare = R"(<svg width="8" height="8"><path d="M-1-1H9V9H-1z" fill="#fff"/></svg>)";
 
 // Colour blends as usual. Alpha grows under what glows and is wiped by what covers it.
 SDL_BlendMode GlowRecording(Blend blend, bool glow) {
@@ -48,7 +47,6 @@ SDL_Rect ToPixels(const Rect& clip, const Affine& toPixels) {
 Painter::Painter(SDL_Renderer* renderer, const Fonts& fonts)
     : renderer(renderer),
       pictures(renderer, fonts),
-      white(Sprite::FromSvg("white", kWhiteSquare)),
       recordsGlow(SDL_SetRenderDrawBlendMode(renderer, GlowRecording(Blend::Alpha, false)) == 0) {}
 
 Painter::~Painter() = default;
@@ -58,7 +56,7 @@ void Painter::PaintAll(const DrawList& list, const Affine& toPixels) {
     pending.clear();
     pictures.BeginFrame();
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (batch.isText) {
+        if (batch.kind == DrawList::Kind::Text) {
             for (const DrawList::Glyph& glyph : list.Glyphs().subspan(batch.first, batch.count)) AddGlyph(batch, glyph);
         } else {
             AddTriangles(batch, list.Vertices().subspan(batch.first, batch.count));
@@ -73,9 +71,8 @@ void Painter::AddTriangles(const DrawList::Batch& batch, std::span<const DrawLis
     if (batch.sprite) {
         picture = pictures.Of(batch.sprite, DrawList::Magnification(batch.detail) * screenToPixels.Scale());
         if (!picture.texture) return;
-    } else if (batch.glow) {
-        // Glowing lines mingle with sprites, and can share their calls. Wide fills are faster with no texture.
-        picture = pictures.Of(white, 1);
+    } else if (batch.kind == DrawList::Kind::Stroke) {
+        picture = pictures.StrokeProfile();
     }
     Prepare(batch, picture.texture);
     for (const DrawList::Vertex& vertex : triangles) {

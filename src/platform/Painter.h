@@ -31,7 +31,6 @@ private:
 
     SDL_Renderer* renderer;
     PictureCache pictures;
-    Sprite white;
     bool recordsGlow;
     Affine screenToPixels;
 

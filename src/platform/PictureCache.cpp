@@ -30,6 +30,19 @@ Bitmap RasteriseSvg(const Sprite::Source& source, int longSide) {
     return bitmap;
 }
 
+Bitmap MakeStrokeProfile() {
+    constexpr int kSide = 128;
+    Bitmap bitmap{kSide, kSide};
+    for (int y = 0; y < kSide; ++y) {
+        const float fading = static_cast<float>(y + 1) / kSide;
+        for (int x = 0; x < kSide; ++x) {
+            const float fromEdge = static_cast<float>(std::min(x, kSide - 1 - x)) / (kSide / 2 - 1);
+            bitmap.pixels.push_back({255, 255, 255, static_cast<std::uint8_t>(255 * std::min(fromEdge / fading, 1.f))});
+        }
+    }
+    return bitmap;
+}
+
 // Repeats the outermost pixels once, so that filtering at an edge never picks up a neighbour in the atlas.
 std::vector<std::uint32_t> WithMargin(const Bitmap& bitmap) {
     std::vector<std::uint32_t> pixels;
@@ -71,6 +84,10 @@ const Picture& PictureCache::Of(Sprite sprite, float magnification) {
 
 const Picture& PictureCache::Of(char32_t letter, FontWeight weight, int pixelSize) {
     return Find({nullptr, letter, weight, pixelSize}, [&] { return fonts.Rasterise(letter, weight, pixelSize); });
+}
+
+const Picture& PictureCache::StrokeProfile() {
+    return Find({}, MakeStrokeProfile);
 }
 
 PictureCache::Entry PictureCache::Upload(const Bitmap& bitmap) {

@@ -33,9 +33,11 @@ public:
 
     const Picture& Of(Sprite sprite, float magnification);
     const Picture& Of(char32_t letter, FontWeight weight, int pixelSize);
+    // White, and as opaque at each (u, v) as a draw list's stroke is there.
+    const Picture& StrokeProfile();
 
 private:
-    // A sprite or a letter, its weight, and its size in pixels.
+    // A sprite or a letter, its weight, and its size in pixels. All empty for the stroke profile.
     using Key = std::tuple<const Sprite::Source*, char32_t, FontWeight, int>;
 
     struct Entry {

@@ -98,6 +98,7 @@ void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
 
     state->FitPicture(size);
     state->ClearTarget(state->picture.get(), 0);
+    SDL_SetTextureScaleMode(state->picture.get(), SDL_ScaleModeLinear);
     const Vec2 scale = Vec2(size) / screenSize;
     state->painter->PaintAll(list, {{scale.x, 0}, {0, -scale.y}, Vec2(0, size.y)});
     SDL_Texture* halo = state->glow ? state->glow->Spread(state->picture.get()) : nullptr;
@@ -105,6 +106,8 @@ void Renderer::Draw(const DrawList& list, Vec2 screenSize) {
     const SDL_Rect area{corner.x, corner.y, size.x, size.y};
     state->ClearTarget(nullptr, 255);
     SDL_SetTextureBlendMode(state->picture.get(), SDL_BLENDMODE_NONE);
+    // A pixel-for-pixel copy needs no filtering, which is dear on a software driver.
+    SDL_SetTextureScaleMode(state->picture.get(), SDL_ScaleModeNearest);
     SDL_RenderCopy(device, state->picture.get(), nullptr, &area);
     if (halo) SDL_RenderCopy(device, halo, nullptr, &area);
 }

@@ -128,9 +128,16 @@ void DrawList::Line(Vec2 from, Vec2 to, float width, const Paint& paint, float s
 
 void DrawList::Polyline(std::span<const Vec2> points, float width, const Paint& paint, float softness) {
     ribs.clear();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec2 along = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
-        ribs.push_back({transform(points[i]), UnitNormal(transform.Direction(along))});
+    if (points.size() < 2) return;
+    const std::size_t last = points.size() - 1;
+    const bool closed = last > 2 && glm::distance(transform(points[0]), transform(points[last])) < kFeather;
+    const auto side = [&](std::size_t i) { return UnitNormal(transform.Direction(points[i + 1] - points[i])); };
+    Vec2 before = side(closed ? last - 1 : 0);
+    for (std::size_t i = 0; i <= last; ++i) {
+        const Vec2 after = i < last ? side(i) : closed ? side(0) : before;
+        // Longer at a corner, so that both sides keep their width; a very sharp corner is blunted.
+        ribs.push_back({transform(points[i]), (before + after) / std::max(1 + glm::dot(before, after), 0.5f)});
+        before = after;
     }
     StrokeRibs(width, paint, softness);
 }
@@ -156,7 +163,7 @@ void DrawList::Text(std::string_view utf8, Vec2 start, float size, FontWeight we
     if (Invisible(paint)) return;
     const FontMetrics& metrics = FontMetrics::Get();
     const Bytes color = ToBytes(paint.color);
-    Batch& batch = BatchFor(paint, {}, 1, true);
+    Batch& batch = BatchFor(paint, {}, 1, Kind::Text);
     Affine pen = transform * Affine{{size, 0}, {0, size}, start};
     while (!utf8.empty()) {
         const char32_t letter = TakeLetter(utf8);
@@ -166,15 +173,14 @@ void DrawList::Text(std::string_view utf8, Vec2 start, float size, FontWeight we
     batch.count = glyphs.size() - batch.first;
 }
 
-DrawList::Batch& DrawList::BatchFor(const Paint& paint, Sprite sprite, float magnification, bool isText) {
+DrawList::Batch& DrawList::BatchFor(const Paint& paint, Sprite sprite, float magnification, Kind kind) {
     const int detail = sprite ? DetailFor(magnification) : 0;
     const std::optional<Rect> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
-    const Batch next{isText, sprite, detail, paint.blend, paint.glow, clip, isText ? glyphs.size() : vertices.size(),
-                     0};
+    const Batch next{
+        kind, sprite, detail, paint.blend, paint.glow, clip, kind == Kind::Text ? glyphs.size() : vertices.size(), 0};
     if (!batches.empty()) {
         Batch& last = batches.back();
-        if (last.isText == isText && last.sprite == sprite && last.detail == detail && last.BlendsLike(next))
-            return last;
+        if (last.kind == kind && last.sprite == sprite && last.detail == detail && last.BlendsLike(next)) return last;
     }
     return batches.emplace_back(next);
 }
@@ -208,27 +214,18 @@ void DrawList::AddQuad(Batch& batch, const Vertex& a, const Vertex& b, const Ver
     batch.count += 6;
 }
 
-// A solid core with a band on each side that fades to nothing. A line too thin for a core grows fainter instead.
+// A line too thin to have a solid core grows fainter instead of thinner.
 void DrawList::StrokeRibs(float width, const Paint& paint, float softness) {
     const float half = width * transform.Scale() / 2;
     if (Invisible(paint) || !(half > 0) || ribs.size() < 2) return;
     const float core = std::max(half * (1 - softness) - kFeather / 2, 0.f);
     const float edge = std::max(half + kFeather / 2, kFeather);
-    const Bytes solid = ToBytes(Faded(paint.color, std::min(2 * half / kFeather, 1.f)));
-    const Bytes clear{solid[0], solid[1], solid[2], 0};
-
-    Batch& batch = BatchFor(paint);
-    const auto at = [](const Rib& rib, float offset, Bytes color) {
-        return Vertex{rib.centre + rib.across * offset, {0, 0}, color};
-    };
+    const Bytes color = ToBytes(Faded(paint.color, std::min(2 * half / kFeather, 1.f)));
+    const auto left = [&](const Rib& rib) { return Vertex{rib.centre + rib.across * edge, {0, core / edge}, color}; };
+    const auto right = [&](const Rib& rib) { return Vertex{rib.centre - rib.across * edge, {1, core / edge}, color}; };
+    Batch& batch = BatchFor(paint, {}, 1, Kind::Stroke);
     for (std::size_t i = 1; i < ribs.size(); ++i) {
-        const auto band = [&](float from, Bytes fromColor, float to, Bytes toColor) {
-            AddQuad(batch, at(ribs[i - 1], from, fromColor), at(ribs[i], from, fromColor), at(ribs[i], to, toColor),
-                    at(ribs[i - 1], to, toColor));
-        };
-        band(-edge, clear, -core, solid);
-        if (core > 0) band(-core, solid, core, solid);
-        band(core, solid, edge, clear);
+        AddQuad(batch, left(ribs[i - 1]), left(ribs[i]), right(ribs[i]), right(ribs[i - 1]));
     }
 }
 

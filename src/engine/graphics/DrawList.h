@@ -54,9 +54,13 @@ public:
         std::array<std::uint8_t, 4> color;
     };
 
+    // In a stroke, u runs from 0 to 1 across the line, and v is the share of its width that is solid. The rest fades
+    // out evenly towards both edges.
+    enum class Kind : std::uint8_t { Shape, Stroke, Text };
+
     // A run of vertices (three to a triangle) or of glyphs that are painted alike.
     struct Batch {
-        bool isText = false;
+        Kind kind = Kind::Shape;
         Sprite sprite;   // empty for plain colour
         int detail = 0;  // see Magnification
         Blend blend = Blend::Alpha;
@@ -111,7 +115,7 @@ private:
         Vec2 across;
     };
 
-    Batch& BatchFor(const Paint& paint, Sprite sprite = {}, float magnification = 1, bool isText = false);
+    Batch& BatchFor(const Paint& paint, Sprite sprite = {}, float magnification = 1, Kind kind = Kind::Shape);
     void Shape(std::span<const Corner> corners, const Paint& paint, Sprite sprite);
     void AddImage(Batch& batch, const Rect& area, const Rect& part, const Color& color);
     void AddQuad(Batch& batch, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);

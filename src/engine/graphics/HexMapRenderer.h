@@ -5,10 +5,17 @@
 
 namespace hexward {
 
+class HexMap;
+
 class HexMapRenderer : public PaintedDrawable {
 public:
     void Draw(DrawList& list) const override;
     bool IsInWorldSpace() const override { return true; }
+
+private:
+    void Load(const Fields& fields) override;
+
+    Ref<HexMap> map;
 };
 
 }  // namespace hexward
