@@ -12,6 +12,10 @@ Canvas::Canvas() {
 
 void Canvas::Load(const Fields& fields) {
     fields.Read("order", order);
+    if (Object().Find<UiRect>() != this) {
+        throw DataError("\"" + Object().name +
+                        "\" has a Canvas, which is its rectangle, and must not have a UiRect too");
+    }
 }
 
 void Canvas::OnCreate() {

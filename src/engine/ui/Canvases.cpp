@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Colors.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/VisualEffect.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
@@ -101,7 +102,8 @@ void Canvases::GatherTree(SceneObject& object, const Shown& parent) const {
                 .placement = parent.placement * local,
                 .drawnPlacement = parent.drawnPlacement * local,
                 .tint = rect ? Faded(parent.tint, std::min(rect->opacity, 1.0f)) : parent.tint,
-                .clip = parent.clip};
+                .clip = parent.clip,
+                .ignoresPointer = parent.ignoresPointer || (rect && rect->ignoresPointer)};
     if (shown.tint.a <= 0 || shown.placement.Determinant() == 0) return;
     if (const auto* button = object.Find<Button>()) {
         shown.tint = Tinted(shown.tint, button->Tint());
@@ -125,8 +127,9 @@ void Canvases::Draw(DrawList& list) const {
             list.transform = shown.drawnPlacement;
             if (const auto* widget = dynamic_cast<const Widget*>(behaviour.get())) {
                 widget->Draw(list, shown.area, shown.tint);
-            } else if (const auto* drawable = dynamic_cast<const Drawable*>(behaviour.get())) {
-                drawable->Draw(list);
+            } else if (const auto* effect = dynamic_cast<const VisualEffect*>(behaviour.get())) {
+                list.transform.origin = shown.drawnPlacement(shown.area.Centre());
+                effect->Draw(list, 1, shown.tint.a);
             }
         }
         if (shown.clip) list.PopClip();
@@ -135,7 +138,7 @@ void Canvases::Draw(DrawList& list) const {
 
 SceneObject* Canvases::HitAmong(const std::vector<Shown>& shown, Vec2 point) {
     const auto hit = std::find_if(shown.rbegin(), shown.rend(), [point](const Shown& candidate) {
-        return candidate.Contains(point) && CatchesPointer(*candidate.object);
+        return !candidate.ignoresPointer && candidate.Contains(point) && CatchesPointer(*candidate.object);
     });
     return hit == shown.rend() ? nullptr : hit->object;
 }

@@ -51,6 +51,7 @@ private:
         Affine drawnPlacement;
         Color tint;
         std::optional<Rect> clip;
+        bool ignoresPointer = false;
 
         Rect VisibleBounds() const;
         bool Contains(Vec2 point) const;

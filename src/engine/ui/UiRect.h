@@ -24,9 +24,10 @@ public:
     // Takes the height of its layout or its text.
     bool fitContent = false;
 
-    // These two hold for all below it too. What is fully transparent or clipped away cannot be pressed.
+    // These hold for all below it too. What is fully transparent or clipped away cannot be pressed.
     float opacity = 1;
     bool clip = false;
+    bool ignoresPointer = false;
 
     float Width() const;
     float Height() const;

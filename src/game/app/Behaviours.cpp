@@ -6,7 +6,10 @@
 
 // board
 
-// dialogs
+#include "game/dialogs/GameOverController.h"
+#include "game/dialogs/SettingsDialogController.h"
+#include "game/dialogs/StopGameController.h"
+#include "game/dialogs/WinGameController.h"
 
 // enemies
 
@@ -31,8 +34,19 @@ void RegisterBoard([[maybe_unused]] BehaviourTypes& types) {
     // board
 }
 
-void RegisterDialogs([[maybe_unused]] BehaviourTypes& types) {
-    // dialogs
+void RegisterDialogs(BehaviourTypes& types) {
+    types.Add<StopGameController>("StopGameController")
+        .Offer("OnClose", &StopGameController::OnClose)
+        .Offer("OnExit", &StopGameController::OnExit)
+        .Offer("OnRestart", &StopGameController::OnRestart)
+        .Offer("OnTutorial", &StopGameController::OnTutorial)
+        .Offer("OnClickSound", &StopGameController::OnClickSound);
+    types.Add<SettingsDialogController>("SettingsDialogController").Offer("OnExit", &SettingsDialogController::OnExit);
+    types.Add<WinGameController>("WinGameController").Offer("OnExit", &WinGameController::OnExit);
+    types.Add<GameOverController>("GameOverController")
+        .Offer("OnExit", &GameOverController::OnExit)
+        .Offer("OnTryAgain", &GameOverController::OnTryAgain)
+        .Offer("OnEndGameOverAnimation", &GameOverController::OnEndGameOverAnimation);
 }
 
 void RegisterEnemies([[maybe_unused]] BehaviourTypes& types) {

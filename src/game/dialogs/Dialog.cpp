@@ -1,0 +1,84 @@
+#include "game/dialogs/Dialog.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "game/dialogs/DialogService.h"
+#include "game/services/SoundController.h"
+
+namespace hexward {
+
+void Dialog::Load(const Fields& fields) {
+    fields.Read("panel", panel);
+    fields.Read("backdrop", backdrop);
+}
+
+void Dialog::OnCreate() {
+    // From the very start, so that a dialog opened in the frame of a win does not slip past it.
+    DialogService::close.Subscribe(*this, [this](int) {
+        StartHide();
+        AnswerNothing();
+    });
+    if (!panel) panel = Object().Get<UiRect>();
+    canvas = SceneObjectAt("Canvas").Get<UiRect>();
+}
+
+void Dialog::Start() {
+    if (!hiding) showRoutine = Run(*this, Show());
+}
+
+void Dialog::OnDestroy() {
+    AnswerNothing();
+    animationShowEnded.Complete();
+}
+
+Task<> Dialog::Show() {
+    SoundController::Instance().PlayOne(audioShow);
+    if (animationShow.disabled) {
+        co_await NextFrame();
+    } else {
+        AnimateIn();
+    }
+    co_await NextFrame();
+}
+
+Task<> Dialog::Hide() {
+    if (!audioHide.empty()) {
+        SoundController& sounds = SoundController::Instance();
+        if (!sounds.isPlayed(audioHide)) sounds.Play(audioHide);
+    }
+    showRoutine.Dispose();
+    hiding = true;
+    // A second tap on a button that is on its way out must not act again.
+    Object().Get<UiRect>().ignoresPointer = true;
+    if (animationShow.disabled) co_await NextFrame();
+    AnimateOut();
+    AnswerNothing();
+    co_await NextFrame();
+}
+
+void Dialog::AnimateIn() {
+    if (animationShow.animationType == AnimationType::ZOOM_IN) {
+        DialogAnimations::PanelZoomIn(*panel, animationShow, animationShowEnded);
+    } else if (animationShow.animationType == AnimationType::FROM_BOTTOM) {
+        DialogAnimations::PanelFromBottom(*panel, animationShow, animationShowEnded);
+    }
+    if (backdrop) {
+        backdrop->opacity = 0;
+        TweenFade(*backdrop, 1, animationShow.time, Ease::easeOutQuint);
+    }
+}
+
+void Dialog::AnimateOut() {
+    const auto destroy = [this] { Object().Destroy(); };
+    if (animationHide.animationType == AnimationType::ZOOM_OUT) {
+        DialogAnimations::PanelZoomOut(*panel, animationHide).OnComplete(destroy);
+    } else if (animationHide.animationType == AnimationType::TO_BOTTOM) {
+        DialogAnimations::PanelHideToBottom(*panel, animationHide).OnComplete(destroy);
+    }
+    if (backdrop) {
+        CancelTweens(backdrop->Object());
+        TweenFade(*backdrop, 0, animationHide.time);
+    }
+}
+
+}  // namespace hexward

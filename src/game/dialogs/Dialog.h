@@ -1,0 +1,52 @@
+// How every dialog shows and hides, whatever it answers. Dialogs derive from DialogBase, which adds the answer.
+#pragma once
+
+#include <string>
+
+#include "engine/reactive/Task.h"
+#include "game/dialogs/DialogAnimations.h"
+
+namespace hexward {
+
+class Dialog : public Behaviour {
+public:
+    // The zoom or the slide that shows it has finished.
+    Subject<bool> animationShowEnded;
+
+    bool isHide() const { return hiding; }
+    Task<> Show();
+    // Gives the empty answer unless there was one already. The dialog is destroyed when its animation ends.
+    Task<> Hide();
+
+    void StartHide() { Run(*this, Hide()); }
+
+protected:
+    // An override of one of these three calls it too. The fields are "panel" and "backdrop", both optional.
+    void Load(const Fields& fields) override;
+    void OnCreate() override;
+    void OnDestroy() override;
+    // Begins to show. An override sets its sounds, animations and size, and then calls this.
+    void Start() override;
+
+    // The scene's main canvas, for dialogs that take their size from it.
+    Ref<UiRect> canvas;
+    // What the animations act on: the dialog's own rectangle, unless it names another.
+    Ref<UiRect> panel;
+    std::string audioShow = "popup_show";
+    // Empty for no sound.
+    std::string audioHide = "popup_hide";
+    Animation animationShow{AnimationType::ZOOM_IN, Ease::easeInOutExpo, 0.7f};
+    Animation animationHide{AnimationType::ZOOM_OUT, Ease::easeInOutQuad, 0.5f};
+
+private:
+    virtual void AnswerNothing() = 0;
+    void AnimateIn();
+    void AnimateOut();
+
+    // Fades in and out behind the panel.
+    Ref<UiRect> backdrop;
+    Subscription showRoutine;
+    bool hiding = false;
+};
+
+}  // namespace hexward

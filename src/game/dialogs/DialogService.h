@@ -1,0 +1,76 @@
+// Opens every dialog, and knows which kinds are open. The one instance is `Game::dialogService`.
+//
+//     const auto answer = co_await Game::dialogService->OpenStopGame(Game::canvasDialog->Object());
+//     if (answer == "EXIT") Scenes::Get().Load("Menu");
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/AppStatic.h"
+#include "engine/core/EnumNames.h"
+#include "engine/reactive/Task.h"
+#include "engine/ui/Canvas.h"
+
+namespace hexward {
+
+enum class DialogsTypes {
+    TANK_STUDIO,
+    LEVEL_STUDIO,
+    CHOOSE_TANK,
+    STOP_GAME,
+    WIN_GAME,
+    GAME_OVER,
+    LEVELS_BASIC_MODE,
+    ALERT,
+    SETTINGS,
+};
+
+constexpr auto EnumNames(DialogsTypes) {
+    return Names("TANK_STUDIO", "LEVEL_STUDIO", "CHOOSE_TANK", "STOP_GAME", "WIN_GAME", "GAME_OVER",
+                 "LEVELS_BASIC_MODE", "ALERT", "SETTINGS");
+}
+
+// A dialog opens when this is awaited or handed to `Run`. Its answer is empty when it was closed without a choice, or
+// when one of its kind was open already.
+template <class T>
+using DialogTask = Task<std::optional<T>>;
+
+class DialogService {
+public:
+    // Makes every dialog hide and give the empty answer.
+    static inline Subject<int>& close = AppStatic();
+
+    // The resource path of a kind's template.
+    static std::string_view TemplatePath(DialogsTypes kind);
+
+    // "EXIT", "RESTART" or "TUTORIAL".
+    DialogTask<std::string> OpenStopGame(SceneObject& parent);
+    // "EXIT".
+    DialogTask<std::string> OpenSettings(SceneObject& parent);
+    // "EXIT". Closes all the others.
+    DialogTask<std::string> OpenWinGame(SceneObject& parent, int scores, double seconds);
+    // "EXIT" or "TRY_AGAIN". Closes all the others.
+    DialogTask<std::string> OpenGameOver(SceneObject& parent);
+
+    // A dialog counts as open until it has answered, not until it has gone.
+    bool isOpenDialog(DialogsTypes kind) const;
+    bool isSomeDialogOpen() const { return !openDialogs.empty(); }
+    // In opening order.
+    const std::vector<DialogsTypes>& OpenDialogs() const { return openDialogs; }
+    void CloseAllDialog() { close.Publish(1); }
+
+private:
+    // The step that every open operation shares. `setUp` gets the new dialog before its first frame.
+    template <class Controller>
+    Task<typename Controller::Result> Open(DialogsTypes kind, Ref<SceneObject> parent,
+                                           std::function<void(Controller&)> setUp = {}, bool onlyOne = true);
+
+    std::vector<DialogsTypes> openDialogs;
+    // Outlasts the openers, which may end with their scene before their dialog answers.
+    Lifetime lifetime;
+};
+
+}  // namespace hexward
