@@ -1,0 +1,153 @@
+#include "engine/app/Application.h"
+#include "engine/core/AppStatic.h"
+#include "engine/scene/Fields.h"
+#include "support/LogCheck.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace hexward {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string& trace = AppStatic();
+
+// Writes each step it is taken through into the trace.
+struct Probe : Behaviour {
+    void Note(std::string_view step) const { trace += fmt::format("{}.{} ", Object().name, step); }
+
+    void Load(const Fields& fields) override {
+        fields.Read("size", size);
+        fields.Read("weight", weight);
+        fields.Read("partner", partner);
+        fields.Read("onPoke", onPoke);
+    }
+    void Start() override { Note("start"); }
+    void Update() override {
+        Note("update");
+        if (const auto action = std::exchange(onNextUpdate, nullptr)) action();
+    }
+    void OnDestroy() override {
+        Note("destroy");
+        farewell.Publish(0);
+    }
+    void OnPoke() { Note("poke"); }
+
+    int size = 0;
+    int weight = 0;
+    Ref<Probe> partner;
+    Operation onPoke;
+    Callback onNextUpdate;
+    Subject<int> farewell;
+};
+
+struct SceneTree : testing::Test {
+    SceneTree() { BehaviourTypes::Get().Add<Probe>("Probe").Offer("OnPoke", &Probe::OnPoke); }
+
+    std::string Step() {
+        application.Step(0.1f);
+        return std::exchange(trace, "");
+    }
+    std::string Load(std::string_view name, std::string_view scene) {
+        assets.Write(fmt::format("Scenes/{}.json", name), scene);
+        Scenes::Get().Load(std::string(name));
+        return Step();
+    }
+    void LoadPair() { Load("Pair", R"({"children": [{"name": "a", "Probe": {}}, {"name": "b", "Probe": {}}]})"); }
+    static Probe& ProbeAt(std::string_view path) { return SceneObjectAt(path).Get<Probe>(); }
+    static SceneObject& Make(std::string_view text) {
+        return Template::FromData(Data::FromText(text, "Made.json")).Instantiate(Scenes::Get().Root());
+    }
+
+    LogCheck log;
+    TempFolder assets;
+    Application application{{.assetFolders = {assets.Path()}}};
+};
+
+TEST_F(SceneTree, ALoadDestroysThenAnnouncesThenStarts) {
+    LoadPair();
+    const Ref<Probe> old = ProbeAt("a");
+    const Entity entity = World::Get().Create();
+    After(Scenes::Get().SceneLifetime(), 0, [] { FAIL(); });
+    ProbeAt("a").farewell.Subscribe(ProbeAt("b"), [](int) { FAIL() << "called back while its scene was ending"; });
+    Lifetime owner;
+    Scenes::Get().sceneLoaded.Subscribe(owner, [](const std::string& name) { trace += "loaded:" + name + " "; });
+    Scenes::Get().activeSceneChanged.Subscribe(owner, [](const std::string&) { trace += "changed "; });
+
+    EXPECT_EQ(Load("Next", R"({"children": [{"name": "c", "Probe": {}}]})"),
+              "a.destroy b.destroy changed loaded:Next c.start c.update ");
+    EXPECT_FALSE(old || World::Get().Exists(entity));
+    EXPECT_THROW(old->OnPoke(), std::runtime_error);
+}
+
+TEST_F(SceneTree, WhatAFrameCreatesStartsInTheNextAndWhatItDestroysStaysToItsEnd) {
+    LoadPair();
+    const Ref<SceneObject> b = SceneObjectAt("b");
+    ProbeAt("a").onNextUpdate = [b] {
+        Make(R"({"name": "new", "Probe": {}})");
+        Make(R"({"name": "idle", "active": false, "Probe": {}})");
+        b->Destroy();
+        EXPECT_TRUE(b);
+    };
+    EXPECT_EQ(Step(), "a.update b.destroy ");
+    EXPECT_FALSE(b);
+    EXPECT_EQ(Step(), "new.start a.update new.update ");
+    SceneObjectAt("idle").SetActive(true);
+    SceneObjectAt("new").SetActive(false);
+    EXPECT_EQ(Step(), "idle.start a.update idle.update ");
+}
+
+TEST_F(SceneTree, FailuresAreLoggedAndTheSceneGoesOn) {
+    log.ExpectError("Probe: no");
+    log.ExpectError("Scenes/Broken.json");
+    LoadPair();
+    ProbeAt("a").onNextUpdate = [] { throw std::runtime_error("no"); };
+    EXPECT_EQ(Load("Broken", "{"), "a.update b.update ");
+}
+
+TEST_F(SceneTree, TemplatesTakeChangesFieldByFieldAndBindTheirOwnObjects) {
+    assets.Write("Box.json", R"({"Probe": {"size": 1, "weight": 2, "partner": "lid"},
+        "children": [{"name": "top", "children": [{"name": "lid", "Probe": {"size": 3}}]}]})");
+    Load("Room", R"({"children": [
+        {"name": "first", "template": "Box"},
+        {"name": "second", "template": "Box", "Probe": {"size": 4},
+         "overrides": {"lid": {"Probe": {"partner": "/first", "onPoke": "Probe.OnPoke"}}}}]})");
+
+    const Probe& second = ProbeAt("second");
+    EXPECT_EQ(second.size, 4);
+    EXPECT_EQ(second.weight, 2);
+    EXPECT_EQ(second.partner.Get(), &ProbeAt("second/top/lid"));
+    EXPECT_EQ(second.partner->size, 3);
+    EXPECT_EQ(second.partner->partner.Get(), &ProbeAt("first"));
+    second.partner->onPoke();
+    EXPECT_EQ(trace, "lid.poke ");
+}
+
+TEST_F(SceneTree, AFaultyTemplateNamesItsFieldAndLeavesNothingBehind) {
+    assets.Write("Loop.json", R"({"children": [{"template": "Loop"}]})");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"Porbe": {}})", "Made.json: Porbe: unknown behaviour"},
+        {R"({"children": [{"Probe": {"sise": 1}}]})", "Made.json: children[0].Probe.sise: unknown field"},
+        {R"({"Probe": {"partner": "nobody"}})", "Made.json: Probe.partner: there is no object"},
+        {R"({"Probe": {"onPoke": "Probe.OnProd"}})", "Made.json: Probe.onPoke: unknown operation"},
+        {R"({"template": "Loop"})", "Loop.json: children[0].template: templates include each other"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        EXPECT_THAT([&text = text] { Make(text); }, ThrowsMessage<DataError>(HasSubstr(complaint)));
+        EXPECT_TRUE(Scenes::Get().Root().GetChildren().empty());
+    }
+}
+
+TEST(AppStatic, ReturnsToItsFirstValueWithTheApplication) {
+    static int& counter = AppStatic(7);
+    {
+        const Application application({});
+        counter = 8;
+    }
+    EXPECT_EQ(counter, 7);
+}
+
+}  // namespace
+}  // namespace hexward
