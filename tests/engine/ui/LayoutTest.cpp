@@ -1,0 +1,95 @@
+#include "engine/graphics/DrawList.h"
+#include "engine/ui/CanvasFixture.h"
+#include "engine/ui/Label.h"
+
+namespace hexward {
+namespace {
+
+using LayoutTest = CanvasFixture;
+
+TEST_F(LayoutTest, AnchorsPivotAndScalePlaceARectangle) {
+    const std::pair<const char*, Rect> cases[] = {
+        {R"({"UiRect": {"size": [200, 100]}})", {440, 910, 200, 100}},
+        {R"({"UiRect": {"anchor": "topRight", "position": [-10, -20], "size": [200, 100]}})", {870, 1800, 200, 100}},
+        {R"({"UiRect": {"anchor": "bottomEdge", "size": [-40, 225]}})", {20, 0, 1040, 225}},
+        {R"({"UiRect": {"anchorMin": [0.5, 0], "anchorMax": [1, 0.5], "pivot": [0, 1]}})", {540, 0, 540, 960}},
+        {R"({"scale": [0.5, 1], "UiRect": {"anchor": "right", "size": [200, 100]}})", {980, 910, 100, 100}},
+    };
+    for (const auto& [json, expected] : cases) EXPECT_EQ(Add(json).Get<UiRect>().ScreenRect(), expected) << json;
+}
+
+TEST_F(LayoutTest, ChildrenFollowTheSafeAreaAndAResizedParentAtOnce) {
+    Screen::Get().safeArea = {0, 0, 1080, 1800};
+    Add(R"({"name": "Safe", "UiRect": {}, "SafeArea": {}, "children": [{"children": [
+        {"name": "Header", "UiRect": {"anchor": "topEdge", "size": [0, 100]}}]}]})");
+    EXPECT_EQ(The("Header").ScreenRect(), (Rect{0, 1700, 1080, 100}));
+
+    The("Safe").sizeDelta = {-80, 0};
+    EXPECT_EQ(The("Header").ScreenRect(), (Rect{40, 1700, 1000, 100}));
+}
+
+TEST_F(LayoutTest, AColumnGrowsWithItsWrappedText) {
+    Add(R"({"name": "Box", "UiRect": {"anchor": "bottomLeft", "size": [220, 0], "fitContent": true},
+        "VerticalLayout": {"padding": 10, "spacing": 5}, "children": [
+        {"name": "Text", "UiRect": {}, "Label": {"text": "short", "size": 50, "wrap": true}},
+        {"active": false, "UiRect": {"size": [0, 999]}},
+        {"UiRect": {"size": [0, 999]}, "LayoutElement": {"ignoreLayout": true}},
+        {"name": "Last", "UiRect": {}, "LayoutElement": {"preferredWidth": 100, "preferredHeight": 40}}]})");
+    EXPECT_FLOAT_EQ(The("Box").Height(), 125);
+
+    The<Label>("Text").text = "now two lines";
+    EXPECT_FLOAT_EQ(The("Box").Height(), 185);
+    const Rect last = The("Last").ScreenRect();
+    EXPECT_NEAR(last.y, 10, 0.01f);
+    EXPECT_EQ(last.x, 60);
+}
+
+TEST_F(LayoutTest, AGridFillsRowsFromTheTopLeft) {
+    SceneObject& grid = Add(R"({"UiRect": {"anchor": "bottomEdge", "fitContent": true},
+        "GridLayout": {"cellSize": [200, 100], "spacing": [40, 10], "columns": 4}})");
+    for (int i = 0; i < 5; ++i) AddTo(grid, R"({"UiRect": {}})");
+
+    EXPECT_EQ(grid.Child(3).Get<UiRect>().ScreenRect(), (Rect{800, 110, 200, 100}));
+    EXPECT_EQ(grid.Child(4).Get<UiRect>().ScreenRect(), (Rect{80, 0, 200, 100}));
+}
+
+TEST_F(LayoutTest, TextShrinksToStayInsideItsRectangle) {
+    for (const std::string wrap : {"false", "true"}) {
+        SceneObject& label = Add(R"({"UiRect": {"size": [200, 100]},
+            "Label": {"text": "far too long for its box", "size": 60, "wrap": )" +
+                                 wrap + "}}");
+        DrawList list;
+        Canvases::Get().Draw(list);
+
+        ASSERT_FALSE(list.Glyphs().empty());
+        for (const DrawList::Glyph& glyph : list.Glyphs()) {
+            EXPECT_TRUE(label.Get<UiRect>().ScreenRect().Contains(glyph.placement({0.25f, 0.3f}))) << wrap;
+        }
+        label.Destroy();
+    }
+}
+
+TEST(TextWrapTest, BreaksBetweenWordsAndCutsOnlyWhatCannotFit) {
+    struct Case {
+        std::string_view text;
+        float letters;
+        std::vector<std::string_view> lines;
+    };
+    const Case cases[] = {
+        {"", 5, {""}},
+        {"one two three", 7, {"one two", "three"}},
+        {"one   two", 4, {"one", "two"}},
+        {"a\n\nb", 5, {"a", "", "b"}},
+        {"a hexagonal", 4, {"a", "hexa", "gona", "l"}},
+        {"éa", 0, {"é", "a"}},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::string_view> lines;
+        for (const TextLine& line : WrapText(test.text, FontWeight::Regular, test.letters / 2))
+            lines.push_back(line.text);
+        EXPECT_EQ(lines, test.lines);
+    }
+}
+
+}  // namespace
+}  // namespace hexward
