@@ -2,7 +2,7 @@
 
 #include "engine/scene/BehaviourTypes.h"
 
-// services
+#include "game/services/SoundController.h"
 
 // board
 
@@ -26,8 +26,8 @@
 namespace hexward {
 namespace {
 
-void RegisterServices([[maybe_unused]] BehaviourTypes& types) {
-    // services
+void RegisterServices(BehaviourTypes& types) {
+    types.Add<SoundController>("SoundController");
 }
 
 void RegisterBoard([[maybe_unused]] BehaviourTypes& types) {

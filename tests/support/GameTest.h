@@ -1,0 +1,50 @@
+// The fixture of tests that play the real game through the driver.
+//
+//     TEST_F(LampTest, GoesOut) {
+//         options.fps = 20;
+//         LoadLevel(R"({"uuid": "test", ...})");
+//         Run("build GUN 2 1\n start\n wait 5");
+//         EXPECT_EQ(State().money, 100);
+//     }
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "playtest/Driver.h"
+#include "support/LogCheck.h"
+#include "support/TempFolder.h"
+
+namespace hexward {
+
+// The test fails on a logged error that it has not announced with `log.ExpectError`.
+class GameTest : public testing::Test {
+protected:
+    LogCheck log;
+    // Holds the test's own assets and its preferences file, if it asks for one.
+    TempFolder folder;
+    // Read when the game starts.
+    PlaytestOptions options{.assets = folder.Path("assets")};
+
+    // Stands in for the shipped file of that name, such as "Settings/EnemySettings.json".
+    // The game reads most files once, so add it before it is needed.
+    void AddAsset(const std::string& file, std::string_view contents) { folder.Write("assets/" + file, contents); }
+
+    // The first call starts the game, in the menu.
+    Driver& Play();
+    // Ends the game, so that the next call starts it afresh. Only a preferences file carries anything over.
+    void Quit() { driver.reset(); }
+
+    // Plays a level given as JSON, up to the moment when its portals are open.
+    void LoadLevel(std::string_view json);
+    // Runs commands, one a line, and returns what they printed.
+    std::string Run(std::string_view script);
+    GameState State() { return Play().State(); }
+
+private:
+    std::unique_ptr<Driver> driver;
+    int levelsAdded = 0;
+};
+
+}  // namespace hexward

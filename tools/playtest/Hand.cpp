@@ -1,0 +1,89 @@
+#include "playtest/Hand.h"
+
+#include <utility>
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/HexMap.h"
+#include "playtest/Session.h"
+
+namespace hexward {
+namespace {
+
+// Longer than any dialog takes to arrive.
+constexpr double kPatienceSeconds = 3;
+// In pixels, and in pixels a second. A control that has only begun to zoom in is slow too, but still small.
+constexpr float kSmallestTarget = 24;
+constexpr float kRestingSpeed = 90;
+constexpr float kCursorAboveFinger = 0.75f;
+
+bool IsAtRest(const Rect& before, const Rect& now, float seconds) {
+    const float change =
+        glm::length(Vec4{now.x, now.y, now.width, now.height} - Vec4{before.x, before.y, before.width, before.height});
+    return change <= kRestingSpeed * seconds && std::min(now.width, now.height) >= kSmallestTarget;
+}
+
+}  // namespace
+
+void Hand::Tap(Vec2 point) {
+    Press(point);
+    Release();
+}
+
+void Hand::Drag(Vec2 from, Vec2 to, int frames) {
+    Press(from);
+    for (int frame = 1; frame <= frames; ++frame) MoveTo(from + (to - from) * (static_cast<float>(frame) / frames));
+    Release();
+}
+
+void Hand::PickUp(Vec2 button) {
+    Press(button);
+    if (IsMouse()) Release();
+}
+
+void Hand::PutDown(Cell cell) {
+    MoveTo(AimAt(cell));
+    if (IsMouse()) Press(AimAt(cell));
+    Release();
+}
+
+Vec2 Hand::AimAt(Cell cell) const {
+    const Vec3 below{0, IsMouse() ? 0 : kCursorAboveFinger, 0};
+    return Camera::Main().WorldToScreen(HexMap::CellToWorld(cell) - below);
+}
+
+std::optional<Control> Hand::AwaitControl(std::string_view nameOrCaption) {
+    std::optional<Control> control;
+    const auto hasSettled = [&] {
+        const std::optional<Control> before = std::exchange(control, FindControl(nameOrCaption));
+        return before && control && before->object == control->object &&
+               IsAtRest(before->screenRect, control->screenRect, 1.0f / session.Options().fps);
+    };
+    return session.RunUntil(hasSettled, kPatienceSeconds) ? control : std::nullopt;
+}
+
+void Hand::Point(InputEvent::Kind kind, Vec2 point) {
+    position = point;
+    Send({.kind = kind, .position = point, .touch = !IsMouse()});
+}
+
+void Hand::Send(const InputEvent& event) {
+    Input::Get().Push(event);
+    session.Step();
+}
+
+bool Hand::IsMouse() const {
+    return session.Options().mouse;
+}
+
+std::optional<Control> FindControl(std::string_view nameOrCaption) {
+    for (const Control& control : Canvases::Get().Controls()) {
+        if (control.reachable && (control.name == nameOrCaption || control.caption == nameOrCaption)) return control;
+    }
+    return std::nullopt;
+}
+
+Vec2 ScreenPointOf(Cell cell) {
+    return Camera::Main().WorldToScreen(HexMap::CellToWorld(cell));
+}
+
+}  // namespace hexward
