@@ -11,15 +11,13 @@ bool IsEscapePress(const SDL_KeyboardEvent& key) {
     return !key.repeat && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK);
 }
 
-// SDL repeats a touch as a mouse event, and can repeat the mouse as a touch. A touchpad only moves the mouse.
+// SDL repeats a touch as a mouse event, and can repeat the mouse as a touch.
 bool IsRealMouse(Uint32 which) {
     return which != SDL_TOUCH_MOUSEID;
 }
 
-bool IsTouchScreen(SDL_TouchID device) {
-    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
-    return device != SDL_MOUSE_TOUCHID && type != SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE &&
-           type != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+bool IsRealFinger(SDL_TouchID device) {
+    return device != SDL_MOUSE_TOUCHID;
 }
 
 }  // namespace
@@ -49,7 +47,7 @@ std::optional<InputEvent> InputTranslator::Translate(const SDL_Event& event, Vec
 std::optional<InputEvent> InputTranslator::Finger(Kind kind, const SDL_Event& event, Vec2 windowSize) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
     const bool isThePointer = finger ? *finger == touch.fingerId : kind == Kind::PointerDown;
-    if (!isThePointer || !IsTouchScreen(touch.touchId)) return std::nullopt;
+    if (!isThePointer || !IsRealFinger(touch.touchId)) return std::nullopt;
 
     const auto translated = PointerAt(kind, Vec2{touch.x, touch.y} * windowSize, windowSize, true);
     finger = translated && kind != Kind::PointerUp ? std::optional(touch.fingerId) : std::nullopt;
