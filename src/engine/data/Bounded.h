@@ -1,0 +1,26 @@
+// Reads authored numbers that only make sense within limits.
+#pragma once
+
+#include "engine/data/Data.h"
+
+#include <fmt/core.h>
+
+#include <type_traits>
+
+namespace hexward {
+
+// Both limits are allowed.
+template <class Number>
+Number NumberWithin(const Data& field, Number low, Number high) {
+    const auto value = field.As<Number>();
+    if (value < low || value > high) field.Fail(fmt::format("expected a number from {} to {}", low, high));
+    return value;
+}
+
+// A member from 0 to `high`. Leaves `value` as it is when the member is absent.
+template <class Number>
+void ReadUpTo(const Data& object, std::string_view key, Number& value, std::type_identity_t<Number> high) {
+    if (const auto field = object.Find(key)) value = NumberWithin(*field, Number{0}, high);
+}
+
+}  // namespace hexward

@@ -1,0 +1,133 @@
+#include "game/board/MouseZoneController.h"
+
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Fields.h"
+#include "game/board/Grid.h"
+#include "game/board/Utils.h"
+#include "game/model/Game.h"
+#include "game/model/GameEvents.h"
+#include "game/services/TowerService.h"
+
+#include <algorithm>
+
+namespace hexward {
+namespace {
+
+constexpr Vec3 kOutOfSight{-1000, -1000, 0};
+
+bool IsAmong(Cell cell, const std::vector<TileBasePosition>& tiles) {
+    return std::ranges::find(tiles, Vec3{cell, 0}, &TileBasePosition::CellPosition) != tiles.end();
+}
+
+}  // namespace
+
+void MouseZoneController::BeginPlacement(TowerType type) {
+    towerType = type;
+    // It waits unseen for its first look at the pointer.
+    mouseArea = Game::mouseZone.InstantiateAt(kOutOfSight);
+}
+
+bool MouseZoneController::PathIsPossible(Cell cell, const CostMaps& maps) {
+    return std::ranges::all_of(maps, [cell](const CostMap& map) {
+        Grid grid(map);
+        grid.Block(Utils::FindPoint(Vec3{cell, 0}, map));
+        return grid.IsPathPossible(grid.starts, grid.ends, ByNodeCostToEnd::instance) &&
+               grid.IsPathPossible(grid.ends, grid.starts, ByNodeCostToStart::instance);
+    });
+}
+
+void MouseZoneController::Load(const Fields& fields) {
+    fields.Require("circleZoneTransform", circleZoneTransform);
+    fields.Require("circleZone", circleZone);
+    fields.Require("aimHorizontally", aimHorizontally);
+    fields.Require("aimVertically", aimVertically);
+    fields.Require("tower", tower);
+    fields.Require("acceptedColor", acceptedColor);
+    fields.Require("refusedColor", refusedColor);
+}
+
+void MouseZoneController::Start() {
+    tileMap = Game::tileMap.game;
+    highlight = Template::Load("neon");
+    GameEvents::tileMap.Subscribe(*this, [this](const CostMaps& published) {
+        maps = published;
+        // The old verdict was about another board.
+        last.reset();
+    });
+
+    const float diameter = 2 * TowerService::GetTower(towerType).zoneRadius;
+    circleZoneTransform->scale = Vec3{diameter};
+    aimHorizontally->size.x *= diameter;
+    aimVertically->size.y *= diameter;
+}
+
+void MouseZoneController::Update() {
+    if (!isCreatingTowerPhase() || !Game::tileMap.isTileMapLoaded) return;
+    const Pointer& pointer = Input::Get().GetPointer();
+    if (pointer.isTouch && !pointer.held && !pointer.wentUp) return;
+
+    const Vec3 pointed = Camera::Main().ScreenToWorld(pointer.position);
+    Object().position = {pointed.x, pointed.y + (pointer.isTouch ? kTouchOffset : 0), 0};
+    const Cell cell = HexMap::WorldToCell(Object().position);
+    const bool commits = pointer.isTouch ? pointer.wentUp : pointer.wentDown;
+
+    if (!IsCandidate(cell)) {
+        ShowRefused();
+        if (commits) Dismiss();
+    } else if (!KeepsPathsOpen(cell)) {
+        // A near miss: the player keeps the tower for another try.
+        ShowRefused();
+    } else {
+        ShowAccepted(cell);
+        if (commits) Place(cell);
+    }
+}
+
+void MouseZoneController::OnDestroy() {
+    if (neon) neon->Destroy();
+}
+
+bool MouseZoneController::IsCandidate(Cell cell) const {
+    const Tile* tile = tileMap->GetTile(cell);
+    return tile && tile->name == TileName::kEmpty && !IsAmong(cell, Game::endTiles) && !IsAmong(cell, Game::startTiles);
+}
+
+bool MouseZoneController::KeepsPathsOpen(Cell cell) {
+    if (last != cell) {
+        last = cell;
+        pathPossible = PathIsPossible(cell, maps);
+    }
+    return pathPossible;
+}
+
+void MouseZoneController::ShowAccepted(Cell cell) {
+    Tint(acceptedColor);
+    if (!neon) neon = highlight.InstantiateAt(kOutOfSight);
+    neon->position = HexMap::CellToWorld(cell);
+}
+
+void MouseZoneController::ShowRefused() {
+    Tint(refusedColor);
+    if (neon) neon->position = kOutOfSight;
+}
+
+void MouseZoneController::Tint(Color color) {
+    circleZone->color = color;
+    aimHorizontally->color = color;
+    aimVertically->color = color;
+}
+
+void MouseZoneController::Place(Cell cell) {
+    Dismiss();
+    tileMap->SetTile(cell, tower);
+    GameEvents::mouseClickChooseTile.Publish({towerType, HexMap::CellToWorld(cell)});
+}
+
+void MouseZoneController::Dismiss() {
+    Object().Destroy();
+    mouseArea = nullptr;
+}
+
+}  // namespace hexward

@@ -1,0 +1,41 @@
+// The orders in which a search takes up the nodes it has found: the costliest first.
+#pragma once
+
+#include "game/board/Node.h"
+
+#include <utility>
+
+namespace hexward {
+
+class NodeComparer {
+public:
+    // 0 for the same node, +1 when `x` is cheaper, and otherwise -1. Two nodes that cost the same give -1 both ways
+    // round, so sort by `Precedes` and never by this.
+    int Compare(const Node& x, const Node& y) const {
+        if (x == y) return 0;
+        return std::pair(x.FullCost(), x.*tieCost) < std::pair(y.FullCost(), y.*tieCost) ? 1 : -1;
+    }
+
+    // A strict weak ordering that agrees with `Compare` wherever that agrees with itself.
+    bool Precedes(const Node& x, const Node& y) const { return Compare(y, x) > 0; }
+
+protected:
+    constexpr explicit NodeComparer(int Node::*tieCost) : tieCost(tieCost) {}
+
+private:
+    int Node::*tieCost;
+};
+
+struct ByNodeCostToEnd : NodeComparer {
+    static const ByNodeCostToEnd instance;
+    constexpr ByNodeCostToEnd() : NodeComparer(&Node::endCost) {}
+};
+inline constexpr ByNodeCostToEnd ByNodeCostToEnd::instance;
+
+struct ByNodeCostToStart : NodeComparer {
+    static const ByNodeCostToStart instance;
+    constexpr ByNodeCostToStart() : NodeComparer(&Node::startCost) {}
+};
+inline constexpr ByNodeCostToStart ByNodeCostToStart::instance;
+
+}  // namespace hexward

@@ -1,0 +1,113 @@
+#include "game/board/Utils.h"
+
+#include "engine/scene/HexMap.h"
+#include "game/board/Grid.h"
+#include "game/model/Game.h"
+
+namespace hexward {
+namespace {
+
+constexpr int kUnreached = -1;
+
+// Which of a cell's two costs a flood counts.
+using Cost = int TileBasePosition::*;
+
+bool IsWalkable(const Tile* tile) {
+    return tile && tile->name.find("walk") != std::string::npos;
+}
+
+// Gives `steps` to the cells around `ring` that have no cost yet. They are the next ring.
+std::vector<Node> NextRing(const std::vector<Node>& ring, const Grid& grid, int steps, Cost cost, CostMap& map) {
+    std::vector<Node> next;
+    for (const Node& node : ring) {
+        for (const Node& neighbour : grid.GetNeighbours(node)) {
+            TileBasePosition& cell = map.At(neighbour.pos.x, neighbour.pos.y);
+            if (cell.*cost != kUnreached) continue;
+            cell.*cost = steps;
+            next.push_back(neighbour);
+        }
+    }
+    return next;
+}
+
+// A source outside the map floods nothing.
+void Flood(CostMap& map, const std::vector<Point>& sources, Cost cost) {
+    const Grid grid(map);
+    std::vector<Node> ring;
+    for (const Point source : sources) {
+        if (source == Point::kNull) continue;
+        map.At(source.x, source.y).*cost = 0;
+        ring.push_back(grid.GetNode(source));
+    }
+    for (int steps = 1; !ring.empty(); ++steps) ring = NextRing(ring, grid, steps, cost, map);
+}
+
+}  // namespace
+
+void Utils::CreateTitle(HexMap& tileMap, const TileMap& tile) {
+    tileMap.SetTile(tile.position, Tile::Load("TileMap/Tiles/" + tile.tileName));
+}
+
+void Utils::ClearTileMap(HexMap& tileMap) {
+    tileMap.Clear();
+}
+
+CostMaps Utils::MapCalculateCost() {
+    CostMaps maps(Game::endTiles.size(), GetMap());
+    for (int endIndex = 0; CostMap & map : maps) {
+        CalculateCostToEndHex(map, endIndex++);
+        CalculateCostToStartHex(map);
+    }
+    return maps;
+}
+
+CostMap Utils::GetMap() {
+    const HexMap& board = *Game::tileMap.game;
+    const auto [origin, size] = board.Bounds();
+    const int droppedRows = origin.y & 1;
+    CostMap map(size.x, size.y - droppedRows);
+    for (int x = 0; x < map.SizeX(); ++x) {
+        for (int y = 0; y < map.SizeY(); ++y) {
+            const Cell cell = origin + Cell{x, y + droppedRows};
+            map.At(x, y) = {
+                .WordPosition = HexMap::CellToWorld(cell),
+                .CellPosition = {cell, 0},
+                .empty = IsWalkable(board.GetTile(cell)),
+                .endCost = kUnreached,
+                .startCost = kUnreached,
+            };
+        }
+    }
+    return map;
+}
+
+void Utils::CalculateCostToEndHex(CostMap& map, int endIndex) {
+    const std::vector<Point> ends = FindPoints(Game::endTiles, map);
+    const Point goal = ends.at(endIndex);
+    for (const Point end : ends) {
+        if (end != Point::kNull) map.At(end.x, end.y).empty = end == goal;
+    }
+    Flood(map, {goal}, &TileBasePosition::endCost);
+}
+
+void Utils::CalculateCostToStartHex(CostMap& map) {
+    Flood(map, FindPoints(Game::startTiles, map), &TileBasePosition::startCost);
+}
+
+Point Utils::FindPoint(Vec3 cellPosition, const CostMap& map) {
+    if (!map.Contains(0, 0)) return Point::kNull;
+    const Vec3 offset = cellPosition - map.At(0, 0).CellPosition;
+    const Point point{TruncateToInt(offset.x), TruncateToInt(offset.y)};
+    const bool found =
+        map.Contains(point.x, point.y) && Vec2{map.At(point.x, point.y).CellPosition} == Vec2{cellPosition};
+    return found ? point : Point::kNull;
+}
+
+std::vector<Point> Utils::FindPoints(const std::vector<TileBasePosition>& tiles, const CostMap& map) {
+    std::vector<Point> points;
+    points.reserve(tiles.size());
+    for (const TileBasePosition& tile : tiles) points.push_back(FindPoint(tile.CellPosition, map));
+    return points;
+}
+
+}  // namespace hexward

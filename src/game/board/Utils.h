@@ -1,0 +1,35 @@
+// Paints tiles, and works out the cost maps that enemies walk by.
+#pragma once
+
+#include "game/board/Node.h"
+#include "game/model/Records.h"
+#include "game/model/ScriptableMap.h"
+
+#include <vector>
+
+namespace hexward {
+
+class HexMap;
+
+class Utils {
+public:
+    // A name without a picture leaves the cell empty.
+    static void CreateTitle(HexMap& tileMap, const TileMap& tile);
+    static void ClearTileMap(HexMap& tileMap);
+
+    // One map for each end portal, of the board as it is now.
+    static CostMaps MapCalculateCost();
+    // The board's cells, with no cost yet. It begins on an even row, so that a row's index is odd when the row is: an
+    // odd lowest row is left out.
+    static CostMap GetMap();
+    // Also closes the other end portals, so that nobody bound for this one walks over them.
+    static void CalculateCostToEndHex(CostMap& map, int endIndex);
+    static void CalculateCostToStartHex(CostMap& map);
+
+    // Where a cell stands in the map, or Point::kNull. It takes constant time.
+    static Point FindPoint(Vec3 cellPosition, const CostMap& map);
+    static Point FindPoint(Point cell, const CostMap& map) { return FindPoint(Vec3{cell.x, cell.y, 0}, map); }
+    static std::vector<Point> FindPoints(const std::vector<TileBasePosition>& tiles, const CostMap& map);
+};
+
+}  // namespace hexward

@@ -1,0 +1,56 @@
+#include "game/model/ScriptableLevel.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/Bounded.h"
+#include "engine/data/Resources.h"
+#include "game/model/ScriptablePlayerData.h"
+
+namespace hexward {
+namespace {
+
+constexpr int kMaxAmount = 1'000'000'000;
+
+// A win writes its score under the uuid, which must not land on a setting or on the player's progress.
+std::string ReadUuid(const Data& field) {
+    auto uuid = field.As<std::string>();
+    if (uuid.empty()) field.Fail("expected a text that is not empty");
+    if (FromName<GameSetting>(uuid) || uuid.starts_with(kPlayerDataKey)) {
+        field.Fail("the game keeps a preference of its own under that name");
+    }
+    return uuid;
+}
+
+std::string ReadCataloguePath(const Data& level, std::string_view key) {
+    const auto field = level.Find(key);
+    return field && !field->As<std::string>().empty() ? ResourcePathOf(*field, ".json") : "";
+}
+
+}  // namespace
+
+LevelPtr ScriptableLevel::Load(std::string_view path) {
+    auto level = Resources::Get().LoadData(path).As<ScriptableLevel>();
+    level.path = path;
+    return std::make_shared<ScriptableLevel>(std::move(level));
+}
+
+LevelPtr ScriptableLevel::TryLoad(std::string_view path) {
+    LevelPtr level;
+    Guarded("Loading a level", [&] { level = Load(path); });
+    return level;
+}
+
+void Parse(const Data& data, ScriptableLevel& level) {
+    level.uuid = ReadUuid(data["uuid"]);
+    data.Read("levelName", level.levelName);
+    // With no lives a level could be neither won nor lost.
+    level.life = NumberWithin(data["life"], 1, kMaxAmount);
+    ReadUpTo(data, "startMoney", level.startMoney, kMaxAmount);
+    data.Read("waves", level.waves);
+    data.Require("map", level.map);
+    level.towersConfig = ReadCataloguePath(data, "towersConfig");
+    level.enemiesConfig = ReadCataloguePath(data, "enemiesConfig");
+    data.Read("accessTowers", level.accessTowers);
+    data.Read("mapImage", level.mapImage);
+}
+
+}  // namespace hexward

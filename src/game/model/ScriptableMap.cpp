@@ -1,0 +1,64 @@
+#include "game/model/ScriptableMap.h"
+
+#include "engine/data/Bounded.h"
+
+#include <algorithm>
+
+namespace hexward {
+namespace {
+
+// Far more than a screen can show, and little enough that placing a tower never stalls a frame for long.
+constexpr std::size_t kMaxSide = 128;
+// Farther out, a float can no longer tell an enemy's steps apart.
+constexpr int kMaxOrigin = 1000;
+
+struct Symbol {
+    char character;
+    const char* tileName;
+    TileType type;
+};
+
+constexpr Symbol kLegend[] = {
+    {'#', TileName::kWall, TileType::BACKGROUND},    {'.', TileName::kEmpty, TileType::WALK},
+    {'S', TileName::kStart, TileType::PORTAL_START}, {'E', TileName::kEnd, TileType::PORTAL_END},
+    {'>', TileName::kSpeed, TileType::SPEED},        {'+', TileName::kHealth, TileType::HEALTH},
+};
+
+Cell ReadOrigin(const Data& map) {
+    const auto field = map.Find("origin");
+    if (!field) return {0, 0};
+    for (const Data& coordinate : field->Items()) NumberWithin(coordinate, -kMaxOrigin, kMaxOrigin);
+    return field->As<Cell>();
+}
+
+void ReadRow(const Data& row, Cell first, std::vector<TileMap>& tiles) {
+    const auto text = row.As<std::string>();
+    if (text.size() > kMaxSide) row.Fail(fmt::format("expected at most {} cells", kMaxSide));
+    for (int column = 0; column < std::ssize(text); ++column) {
+        if (text[column] == ' ') continue;
+        const Symbol* symbol = std::ranges::find(kLegend, text[column], &Symbol::character);
+        if (symbol == std::end(kLegend)) row.Fail(fmt::format("character {} is none of \"#.SE>+ \"", column + 1));
+        tiles.push_back({first + Cell{column, 0}, symbol->tileName, symbol->type});
+    }
+}
+
+}  // namespace
+
+void Parse(const Data& data, ScriptableMap& map) {
+    const Data field = data["rows"];
+    const auto rows = field.Items();
+    if (rows.size() > kMaxSide) field.Fail(fmt::format("expected at most {} rows", kMaxSide));
+
+    Cell first = ReadOrigin(data) + Cell{0, std::ssize(rows) - 1};
+    map.tiles.clear();
+    for (const Data& row : rows) {
+        ReadRow(row, first, map.tiles);
+        --first.y;
+    }
+
+    const auto has = [&map](TileType type) { return std::ranges::count(map.tiles, type, &TileMap::type) > 0; };
+    if (!has(TileType::PORTAL_START)) field.Fail("there is no start portal \"S\"");
+    if (!has(TileType::PORTAL_END)) field.Fail("there is no end portal \"E\"");
+}
+
+}  // namespace hexward

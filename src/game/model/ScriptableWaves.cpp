@@ -1,0 +1,48 @@
+#include "game/model/ScriptableWaves.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/data/Bounded.h"
+
+#include <algorithm>
+
+namespace hexward {
+namespace {
+
+constexpr int kMaxCount = 100'000;
+constexpr int kMaxSeconds = 24 * 60 * 60;
+
+}  // namespace
+
+float Wave::MaxDuration() const {
+    int longest = 0;
+    for (const EnemyObject& entry : enemyCounts) {
+        longest = std::max(longest, SaturatingAdd(entry.durationSeconds, entry.delaySeconds));
+    }
+    return static_cast<float>(longest);
+}
+
+int Wave::EnemyCount() const {
+    int total = 0;
+    for (const EnemyObject& entry : enemyCounts) {
+        if (entry.durationSeconds == 0) total = SaturatingAdd(total, entry.count);
+    }
+    return total;
+}
+
+void Parse(const Data& data, EnemyObject& entry) {
+    data.Read("enemy", entry.enemy);
+    ReadUpTo(data, "count", entry.count, kMaxCount);
+    ReadUpTo(data, "durationSeconds", entry.durationSeconds, kMaxSeconds);
+    ReadUpTo(data, "delaySeconds", entry.delaySeconds, kMaxSeconds);
+}
+
+void Parse(const Data& data, Wave& wave) {
+    ReadUpTo(data, "freeSeconds", wave.freeSeconds, kMaxSeconds);
+    data.Read("enemyCounts", wave.enemyCounts);
+}
+
+void Parse(const Data& data, ScriptableWaves& waves) {
+    data.Read("context", waves.context);
+}
+
+}  // namespace hexward

@@ -1,0 +1,55 @@
+#include "game/services/EnemyData.h"
+
+#include "engine/data/Bounded.h"
+
+namespace hexward {
+namespace {
+
+constexpr int kMaxAmount = 1'000'000'000;
+constexpr float kMaxSpeed = 1000;
+
+// Surplus damage would go round such a chain for ever.
+bool LoopsWithoutHealth(const EnemyContainer& container, const EnemyData* enemy) {
+    for (std::size_t steps = 0; steps <= kEnumCount<EnemyType>; ++steps) {
+        if (!enemy || !enemy->child || enemy->getHealth() > 0) return false;
+        enemy = container.Find(*enemy->child);
+    }
+    return true;
+}
+
+void CheckChild(const EnemyContainer& container, const EnemyData& enemy, const Data& authored) {
+    if (!enemy.child) return;
+    if (!container.Find(*enemy.child)) authored["child"].Fail("Not found enemy " + NameOf(*enemy.child));
+    if (LoopsWithoutHealth(container, &enemy)) authored["child"].Fail("the children loop, and none has any health");
+}
+
+}  // namespace
+
+void Parse(const Data& data, Offset& offset) {
+    data.Read("x", offset.x);
+    data.Read("y", offset.y);
+}
+
+void Parse(const Data& data, EnemyData& enemy) {
+    data.Require("type", enemy.type);
+    data.Read("findPath", enemy.findPath);
+    ReadUpTo(data, "health", enemy.health, kMaxAmount);
+    ReadUpTo(data, "speed", enemy.speed, kMaxSpeed);
+    if (const auto child = data.Find("child"); child && !child->As<std::string>().empty()) Parse(*child, enemy.child);
+    data.Read("score", enemy.score);
+    data.Read("healthBarOffset", enemy.healthBarOffset);
+    data.Read("money", enemy.money);
+}
+
+void Parse(const Data& data, EnemyContainer& container) {
+    const auto list = data.Find("enemies");
+    if (!list) return;
+    Parse(*list, container.enemies);
+    container.index = TypeIndex<EnemyType>(container.enemies);
+    for (std::size_t i = 0; const Data& authored : list->Items()) {
+        const EnemyData& enemy = container.enemies[i++];
+        if (container.Find(enemy.type) == &enemy) CheckChild(container, enemy, authored);
+    }
+}
+
+}  // namespace hexward

@@ -1,0 +1,51 @@
+#include "game/services/GameUnlockTresholdsService.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/data/Resources.h"
+
+#include <algorithm>
+
+namespace hexward {
+namespace {
+
+const ScriptableGameUnlockTresholds& Loaded() {
+    if (!GameUnlockTresholdsService::data) throw std::logic_error("the unlock thresholds are not loaded");
+    return *GameUnlockTresholdsService::data;
+}
+
+}  // namespace
+
+void GameUnlockTresholdsService::Initialize() {
+    if (!data) data = Resources::Get().LoadData("Levels/GameUnlockTresholds").As<ScriptableGameUnlockTresholds>();
+}
+
+const TowerUnlockTreshold* GameUnlockTresholdsService::GetTresholdOfTower(TowerType type) {
+    const auto& tresholds = Loaded().towerTresholds;
+    const auto found = std::ranges::find(tresholds, type, &TowerUnlockTreshold::type);
+    return found == tresholds.end() ? nullptr : &*found;
+}
+
+int GameUnlockTresholdsService::GetUnlockAtLevelOfTower(TowerType type) {
+    const TowerUnlockTreshold* treshold = GetTresholdOfTower(type);
+    return treshold ? Saturate(treshold->unlockAtLevel) : 0;
+}
+
+int GameUnlockTresholdsService::GetPointsToOneXP() {
+    return std::max(Loaded().pointsToOneXP, 1);
+}
+
+int GameUnlockTresholdsService::GetMaxLevel() {
+    unsigned highest = 0;
+    for (const auto& treshold : Loaded().towerTresholds) highest = std::max(highest, treshold.unlockAtLevel);
+    return Saturate(highest);
+}
+
+int GameUnlockTresholdsService::GetMaxTowerDamage(TowerType type) {
+    for (const auto& treshold : Loaded().towerTresholds) {
+        const auto& damages = treshold.damageToUnlockUpgrade;
+        if (treshold.type == type && !damages.empty()) return damages.back();
+    }
+    return 0;
+}
+
+}  // namespace hexward

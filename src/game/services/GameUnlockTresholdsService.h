@@ -1,0 +1,31 @@
+// Answers when a tower type and its upgrades unlock.
+#pragma once
+
+#include "engine/core/AppStatic.h"
+#include "game/model/ScriptableGameUnlockTresholds.h"
+
+#include <optional>
+
+namespace hexward {
+
+// Every lookup throws while no thresholds are loaded.
+class GameUnlockTresholdsService {
+public:
+    static inline std::optional<ScriptableGameUnlockTresholds>& data = AppStatic();
+
+    // Loads the asset, unless `data` is set already.
+    static void Initialize();
+
+    // The first record of the type, or null.
+    static const TowerUnlockTreshold* GetTresholdOfTower(TowerType type);
+    // The player level from which the type can be built.
+    static int GetUnlockAtLevelOfTower(TowerType type);
+    // The score that makes one point of experience. At least 1.
+    static int GetPointsToOneXP();
+    // The last player level that unlocks anything.
+    static int GetMaxLevel();
+    // The damage that unlocks the type's last upgrade.
+    static int GetMaxTowerDamage(TowerType type);
+};
+
+}  // namespace hexward

@@ -1,0 +1,43 @@
+#include "game/services/TowersData.h"
+
+#include "engine/data/Bounded.h"
+#include "engine/data/Resources.h"
+
+namespace hexward {
+namespace {
+
+constexpr int kMaxPrice = 100'000'000;
+constexpr int kMaxPercent = 1000;
+constexpr int kMaxDurationMs = 24 * 60 * 60 * 1000;
+constexpr float kMaxZoneRadius = 1000;
+
+// What a tower's record and an upgrade entry have in common. A sprite that does not exist is merely not shown.
+template <class Record>
+void ReadLevelValues(const Data& data, Record& record) {
+    ReadUpTo(data, "price", record.price, kMaxPrice);
+    ReadUpTo(data, "zoneRadius", record.zoneRadius, kMaxZoneRadius);
+    data.Read("sprite", record.sprite);
+    if (!Resources::IsSafePath(record.sprite)) data["sprite"].Fail("the path leads out of the assets");
+}
+
+}  // namespace
+
+void Parse(const Data& data, Level& level) {
+    ReadLevelValues(data, level);
+    ReadUpTo(data, "durationMs", level.durationMs, kMaxDurationMs);
+}
+
+void Parse(const Data& data, TowersData& tower) {
+    data.Require("type", tower.type);
+    data.Read("name", tower.name);
+    ReadLevelValues(data, tower);
+    ReadUpTo(data, "deletePricePercent", tower.deletePricePercent, kMaxPercent);
+    data.Read("level", tower.level);
+}
+
+void Parse(const Data& data, GameData& catalogue) {
+    data.Read("towers", catalogue.towers);
+    catalogue.index = TypeIndex<TowerType>(catalogue.towers);
+}
+
+}  // namespace hexward
