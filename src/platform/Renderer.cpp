@@ -16,29 +16,18 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// A window that no display ever shows.
-class HiddenWindow {
-public:
-    HiddenWindow(int width, int height) {
+// The video and its OpenGL driver are left running: loading the driver is slow, and it leaks each time it is unloaded.
+SDL_Window* CreateHiddenWindow(int width, int height) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (!started) Fail("Cannot draw off screen");
-        window = SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN);
-        if (window) return;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        Fail("Cannot draw off screen");
     }
-    ~HiddenWindow() {
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    HiddenWindow(const HiddenWindow&) = delete;
-    HiddenWindow& operator=(const HiddenWindow&) = delete;
-
-    SDL_Window* window = nullptr;
-};
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+    if (!window) Fail("Cannot draw off screen");
+    return window;
+}
 
 }  // namespace
 
@@ -71,7 +60,7 @@ struct Renderer::State {
     }
 
     const Fonts& fonts;
-    std::optional<HiddenWindow> hidden;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> hidden{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> device{nullptr, SDL_DestroyRenderer};
     std::optional<Painter> painter;
     std::optional<Glow> glow;
@@ -84,7 +73,8 @@ Renderer::Renderer(SDL_Window* window, const Fonts& fonts) : state(std::make_uni
 }
 
 Renderer::Renderer(int width, int height, const Fonts& fonts) : state(std::make_unique<State>(fonts)) {
-    state->Open(state->hidden.emplace(width, height).window, 0);
+    state->hidden.reset(CreateHiddenWindow(width, height));
+    state->Open(state->hidden.get(), 0);
 }
 
 Renderer::~Renderer() = default;
