@@ -10,13 +10,13 @@
 #include "game/model/Components.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/model/ScriptableLevel.h"
 #include "game/model/Tags.h"
+#include "game/services/GameUnlockTresholdsService.h"
+#include "game/services/PlayerDataService.h"
+#include "game/services/TowerService.h"
 #include "playtest/Monkey.h"
 // SPAWNER#include "game/enemies/EnemySpawner.h"
-// LEVEL#include "game/model/ScriptableLevel.h"
-// PLAYER#include "game/services/GameUnlockTresholdsService.h"
-// PLAYER#include "game/services/PlayerDataService.h"
-// TOWERS#include "game/services/TowerService.h"
 
 namespace hexward {
 namespace {
@@ -49,16 +49,12 @@ bool IsSheetOpen() {
     return IsOpen(DialogsTypes::TANK_STUDIO);
 }
 
-bool IsLocked([[maybe_unused]] TowerType type) {
-    return false;  // NOT PLAYER
+bool IsLocked(TowerType type) {
+    return PlayerDataService::GetActualLevel() < GameUnlockTresholdsService::GetUnlockAtLevelOfTower(type);
 }
 
-int PriceOf([[maybe_unused]] TowerType type) {
-    return 0;  // NOT TOWERS
-}
-
-int TopLevelOf([[maybe_unused]] TowerType type) {
-    return 3;  // NOT TOWERS
+int TopLevelOf(TowerType type) {
+    return std::min(TowerService::MaxLevel(type), 3);
 }
 
 TowerState RequireTower(Cell cell) {
@@ -81,8 +77,8 @@ bool IsUpgradeOffered() {
 // The monkey's numbers must not be the ones that the game draws from the same seed.
 Driver::Driver(PlaytestOptions options) : Session(std::move(options)), monkeyRandom(~Options().seed) {}
 
-void Driver::Level([[maybe_unused]] const std::string& path) {
-    // LEVELGame::levelDTO = ScriptableLevel::Load(path);
+void Driver::Level(const std::string& path) {
+    Game::levelDTO = ScriptableLevel::Load(path);
     Scenes::Get().Load("Level");
     Step();
     RunUntil([] { return !IsInLevel() || GameEvents::isGameLoaded.Value(); }, kLoadSeconds);
@@ -113,7 +109,7 @@ void Driver::Build(TowerType type, Cell cell) {
     if (TowerAt(cell)) throw Refusal("a tower stands there already");
     if (IsLocked(type)) throw Refusal(NameOf(type) + " is locked");
     RunUntil([] { return GameEvents::isGameLoaded.Value(); }, kLoadSeconds);
-    FightUntil([price = PriceOf(type)] { return Game::money >= price; }, "money for the tower");
+    FightUntil([price = TowerService::GetTower(type).price] { return Game::money >= price; }, "money for the tower");
     Undisturbed([&] { Place(type, cell); });
 }
 

@@ -10,7 +10,7 @@
 #include "game/dialogs/DialogService.h"
 #include "game/model/Components.h"
 #include "game/model/Game.h"
-// PLAYER#include "game/services/PlayerDataService.h"
+#include "game/services/PlayerDataService.h"
 
 namespace hexward {
 namespace {
@@ -73,7 +73,7 @@ GameState GameState::Read() {
             .money = Game::money,
             .life = Game::life,
             .score = Game::score,
-            // PLAYER
+            .playerLevel = PlayerDataService::data ? PlayerDataService::GetActualLevel() : 0,
             .dialogs = ReadDialogs(),
             .texts = Canvases::Get().VisibleTexts(),
             .entities = World::Get().Count(),

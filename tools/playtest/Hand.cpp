@@ -4,6 +4,7 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/HexMap.h"
+#include "game/board/MouseZoneController.h"
 #include "playtest/Session.h"
 
 namespace hexward {
@@ -14,7 +15,6 @@ constexpr double kPatienceSeconds = 3;
 // In pixels, and in pixels a second. A control that has only begun to zoom in is slow too, but still small.
 constexpr float kSmallestTarget = 24;
 constexpr float kRestingSpeed = 90;
-constexpr float kCursorAboveFinger = 0.75f;
 
 bool IsAtRest(const Rect& before, const Rect& now, float seconds) {
     const float change =
@@ -47,7 +47,7 @@ void Hand::PutDown(Cell cell) {
 }
 
 Vec2 Hand::AimAt(Cell cell) const {
-    const Vec3 below{0, IsMouse() ? 0 : kCursorAboveFinger, 0};
+    const Vec3 below{0, IsMouse() ? 0 : MouseZoneController::kTouchOffset, 0};
     return Camera::Main().WorldToScreen(HexMap::CellToWorld(cell) - below);
 }
 
