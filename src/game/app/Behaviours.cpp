@@ -11,7 +11,7 @@
 #include "game/dialogs/StopGameController.h"
 #include "game/dialogs/WinGameController.h"
 
-// enemies
+#include "game/enemies/EnemySpawner.h"
 
 // towers
 
@@ -49,8 +49,8 @@ void RegisterDialogs(BehaviourTypes& types) {
         .Offer("OnEndGameOverAnimation", &GameOverController::OnEndGameOverAnimation);
 }
 
-void RegisterEnemies([[maybe_unused]] BehaviourTypes& types) {
-    // enemies
+void RegisterEnemies(BehaviourTypes& types) {
+    types.Add<EnemySpawner>("EnemySpawner").Offer("OnStartGame", &EnemySpawner::OnStartGame);
 }
 
 void RegisterTowers([[maybe_unused]] BehaviourTypes& types) {

@@ -4,7 +4,14 @@
 
 #include "game/services/LoadPrefabSystem.h"
 
-// enemies
+#include "game/enemies/EnemyDamage.h"
+#include "game/enemies/EnemyDeath.h"
+#include "game/enemies/EnemyHealthBar.h"
+#include "game/enemies/EnemyMovement.h"
+#include "game/enemies/EnemyRotateToPoint.h"
+#include "game/enemies/EnemySlowDown.h"
+#include "game/enemies/HealthTileSystem.h"
+#include "game/enemies/SpeedTileSystem.h"
 
 // towers
 
@@ -12,23 +19,23 @@ namespace hexward {
 
 void RegisterSystems() {
     SimulationGroup& simulation = SimulationGroup::Get();
-    // simulation.Add<EnemyDamage>("EnemyDamage");
+    simulation.Add<EnemyDamage>("EnemyDamage");
 
     auto& fixedStep = simulation.Add<FixedStepGroup>("FixedStepGroup");
     fixedStep.Add<PhysicsStep>("PhysicsStep");
     fixedStep.Add<TriggerContactTracker>("TriggerContactTracker");
-    // fixedStep.Add<HealthTileSystem>("HealthTileSystem");
+    fixedStep.Add<HealthTileSystem>("HealthTileSystem");
 
     // fixedStep.Add<TowerZoneCollision>("TowerZoneCollision");
     // fixedStep.Add<BulletCollision>("BulletCollision");
 
     simulation.Add<LoadPrefabSystem>("LoadPrefabSystem");
 
-    // simulation.Add<EnemyMovement>("EnemyMovement");
-    // simulation.Add<EnemyRotateToPoint>("EnemyRotateToPoint");
-    // simulation.Add<SpeedTileSystem>("SpeedTileSystem");
-    // simulation.Add<EnemySlowDown>("EnemySlowDown");
-    // simulation.Add<EnemyHealthBar>("EnemyHealthBar");
+    simulation.Add<EnemyMovement>("EnemyMovement");
+    simulation.Add<EnemyRotateToPoint>("EnemyRotateToPoint");
+    simulation.Add<SpeedTileSystem>("SpeedTileSystem");
+    simulation.Add<EnemySlowDown>("EnemySlowDown");
+    simulation.Add<EnemyHealthBar>("EnemyHealthBar");
 
     // simulation.Add<WormHoleSystem>("WormHoleSystem");
 
@@ -37,7 +44,7 @@ void RegisterSystems() {
     // TowerSystems, with its members
 
     // Last, so that it sees every step and every hit of the frame.
-    // simulation.Add<EnemyDeath>("EnemyDeath");
+    simulation.Add<EnemyDeath>("EnemyDeath");
 }
 
 }  // namespace hexward

@@ -1,0 +1,20 @@
+#include "game/enemies/EnemyDamage.h"
+
+#include "engine/ecs/World.h"
+#include "game/model/GameEvents.h"
+#include "game/model/Tags.h"
+
+namespace hexward {
+
+void EnemyDamage::Update(World& world, float) {
+    hits.clear();
+    for (auto [entity, info, transform] : world.Query<EnemyInfo, LocalTransform>().With<TagDamage>()) {
+        hits.push_back({entity, {info, transform}});
+    }
+    for (const auto& [enemy, display] : hits) {
+        world.Remove<TagDamage>(enemy);
+        if (display.enemy.health < display.enemy.maxHealth) GameEffectsEvents::hitEnemy.Publish(display);
+    }
+}
+
+}  // namespace hexward

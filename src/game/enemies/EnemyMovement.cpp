@@ -1,0 +1,90 @@
+#include "game/enemies/EnemyMovement.h"
+
+#include "engine/core/Random.h"
+#include "engine/ecs/World.h"
+#include "engine/scene/HexMap.h"
+#include "game/board/Utils.h"
+#include "game/model/GameEvents.h"
+#include "game/model/Tags.h"
+
+#include <limits>
+
+namespace hexward {
+namespace {
+
+Node AnyOf(const NodeList& nodes) {
+    return Random::Get().Pick(nodes);
+}
+
+Node GetShortestPath(const Node& node, const Grid& grid) {
+    return grid.GetNeighbours(node, MinCostToEndFilter::filter).front();
+}
+
+Node GetRandomPath(const Node& node, const Grid& grid) {
+    return AnyOf(grid.GetNeighbours(node, MinCostToEndFilter::filter));
+}
+
+// Leaves the start portal the long way round, and presses on from there.
+Node GetRoundedPath(const Node& node, const Grid& grid) {
+    if (node.startCost == 0) return AnyOf(grid.GetNeighbours(node, MaxCostFilter::filter));
+    return AnyOf(grid.GetNeighbours(node, MaxDiffToEndFilter::filter));
+}
+
+// Not walkable when there is nowhere to step to.
+Node NextNode(FindPath mode, const Node& node, const Grid& grid) {
+    switch (mode) {
+        case FindPath::SHORTEST: return GetShortestPath(node, grid);
+        case FindPath::ROUNDED: return GetRoundedPath(node, grid);
+        case FindPath::RANDOM: return GetRandomPath(node, grid);
+    }
+    return node;
+}
+
+// The nearest cell from which the map's portal can be reached, or `position` itself when there is none.
+Vec3 NearestWayOut(Vec3 position, const CostMap& map) {
+    Vec3 nearest = position;
+    float least = std::numeric_limits<float>::max();
+    for (const TileBasePosition& cell : map) {
+        const float distance = PlanarDistanceSquared(position, cell.WordPosition);
+        if (cell.endCost < 0 || distance >= least) continue;
+        nearest = cell.WordPosition;
+        least = distance;
+    }
+    return nearest;
+}
+
+}  // namespace
+
+EnemyMovement::EnemyMovement() {
+    GameEvents::tileMap.Subscribe(*this, [this](const CostMaps& published) { OnChangeTileMap(published); });
+}
+
+void EnemyMovement::Update(World& world, float dt) {
+    for (auto [enemy, info, transform, path] :
+         world.Query<EnemyInfo, LocalTransform, PathFollow>().With<EnemyComponent>()) {
+        if (path.end) path.point = NextWaypoint(info, transform.position);
+        path.end = Vec2{transform.position} == Vec2{path.point};
+        if (path.end || world.Has<TagEnemyStopWalk>(enemy)) continue;
+        transform.position = MoveTowards(transform.position, path.point, info.speed * dt);
+    }
+}
+
+void EnemyMovement::OnChangeTileMap(const CostMaps& published) {
+    maps = published;
+    grids.clear();
+    for (const CostMap& map : maps) grids.emplace_back(map);
+}
+
+Vec3 EnemyMovement::NextWaypoint(const EnemyInfo& info, Vec3 position) const {
+    const auto portal = static_cast<std::size_t>(info.endPortalIndex);
+    if (portal >= maps.size()) return position;
+    const CostMap& map = maps[portal];
+    const Grid& grid = grids[portal];
+
+    const Node& node = grid.GetNode(Utils::FindPoint(Vec3{HexMap::WorldToCell(position), 0}, map));
+    if (node == Node::kNull) return NearestWayOut(position, map);
+    const Node next = NextNode(info.findPath, node, grid);
+    return next.isWalkable ? map.At(next.pos.x, next.pos.y).WordPosition : NearestWayOut(position, map);
+}
+
+}  // namespace hexward
