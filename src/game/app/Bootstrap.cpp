@@ -1,0 +1,149 @@
+#include "game/app/Bootstrap.h"
+
+#include "engine/app/Application.h"
+#include "engine/scene/HexMap.h"
+#include "game/board/PortalController.h"
+#include "game/board/Utils.h"
+#include "game/dialogs/DialogService.h"
+#include "game/model/Game.h"
+#include "game/model/GameEvents.h"
+#include "game/services/EnemyService.h"
+#include "game/services/GameUnlockTresholdsService.h"
+#include "game/services/PlayerDataService.h"
+#include "game/services/SoundController.h"
+#include "game/services/TowerService.h"
+
+namespace hexward {
+namespace {
+
+constexpr std::string_view kDefaultLevel = "Levels/Levels/Default_Level";
+constexpr int kPortalDelayMs = 200;
+// The bottom menu's height, on a canvas of that width.
+constexpr int kMenuHeight = 225;
+constexpr int kCanvasWidth = 1080;
+
+// A portal's own tile is not painted here but by its effect, so the portal is added to `portals`.
+void Paint(const TileMap& tile, std::vector<TileMap>& portals) {
+    const Game::TimeMapHierarchy& maps = Game::tileMap;
+    switch (tile.type) {
+        case TileType::BACKGROUND: Utils::CreateTitle(*maps.walls, tile); break;
+        case TileType::WALK: Utils::CreateTitle(*maps.game, tile); break;
+        case TileType::SPEED:
+        case TileType::HEALTH:
+            Utils::CreateTitle(tile.type == TileType::SPEED ? *maps.speeds : *maps.healths, tile);
+            Utils::CreateTitle(*maps.game, {tile.position, TileName::kSpecial});
+            break;
+        case TileType::PORTAL_START:
+        case TileType::PORTAL_END:
+            Utils::CreateTitle(*maps.game, {tile.position, TileName::kEmpty});
+            portals.push_back(tile);
+            break;
+    }
+}
+
+}  // namespace
+
+void Bootstrap::InitializeBeforeSceneLoad() {
+    Clock::Get().timeScale = 1;
+    Lifetime& run = Application::Get().RunLifetime();
+    Scenes::Get().sceneLoaded.Subscribe(run, onLoadScene);
+    Scenes::Get().activeSceneChanged.Subscribe(run, onActiveSceneChange);
+    Game::dialogService = std::make_shared<DialogService>();
+    PlayerDataService::Initialize(false);
+    GameUnlockTresholdsService::Initialize();
+}
+
+// Ends any pause that the last scene left behind.
+void Bootstrap::onActiveSceneChange(const std::string&) {
+    Clock::Get().timeScale = 1;
+}
+
+void Bootstrap::onLoadScene(const std::string& scene) {
+    GameEvents::showAds.Publish(true);
+    Game::isGameScene = false;
+    GameEvents::isGameLoaded.Publish(false);
+    SoundController::muteState = Game::GetMuteState();
+    Game::canvasDialog = SceneObjectAt("Canvas - [Dialogs]").Get<Canvas>();
+    if (scene != "Level") return;
+
+    Game::isGameScene = true;
+    try {
+        InitGameScene();
+    } catch (const std::exception& failure) {
+        // The menu replaces this scene before any of it starts, so this stays the only error.
+        LogFailure("Loading a level", failure);
+        Game::levelDTO = nullptr;
+        Scenes::Get().Load("Menu");
+    }
+}
+
+void Bootstrap::InitGameScene() {
+    if (!Game::levelDTO) Game::levelDTO = ScriptableLevel::Load(kDefaultLevel);
+    EnemyService::Initialize();
+    TowerService::Initialize();
+    Game::InitializeGameObjects();
+    const int menuPixels = Screen::width * kMenuHeight / kCanvasWidth;
+    Game::menuHeightByScreen = static_cast<float>(menuPixels);
+    GenerateMap(*Game::levelDTO);
+}
+
+void Bootstrap::GenerateMap(const ScriptableLevel& level) {
+    SoundController::Instance().Play("start_level");
+    SoundController::Instance().Prepare("open_portal");
+
+    const Game::TimeMapHierarchy& maps = Game::tileMap;
+    for (const auto& map : {maps.walls, maps.start, maps.end, maps.game, maps.speeds, maps.healths}) {
+        Utils::ClearTileMap(*map);
+    }
+    std::vector<TileMap> portals;
+    for (const TileMap& tile : level.map.tiles) Paint(tile, portals);
+    GameEvents::isTileMapGameGenerated.Publish(true);
+
+    After(Scenes::Get().SceneLifetime(), Milliseconds(kPortalDelayMs), [portals] { OpenPortals(portals); });
+}
+
+void Bootstrap::OpenPortals(const std::vector<TileMap>& portals) {
+    // A level that was left while its portals opened did not finish its count.
+    portalsCount = 0;
+    for (const TileMap& portal : portals) {
+        PortalController& effect =
+            portal.type == TileType::PORTAL_END
+                ? GeneratePortalEffect(portal, *Game::tileMap.end, "Effects/end_portal", TileName::kEnd)
+                : GeneratePortalEffect(portal, *Game::tileMap.start, "Effects/start_portal", TileName::kStart);
+        // They all open together, so one sound serves for all.
+        if (&portal == &portals.front()) {
+            effect.onSound.Subscribe(effect, [](Empty) { SoundController::Instance().Play("open_portal"); });
+        }
+        effect.onBeam.Subscribe(effect, [total = portals.size()](Empty) {
+            if (++portalsCount == total) FinishMap();
+        });
+    }
+}
+
+PortalController& Bootstrap::GeneratePortalEffect(const TileMap& portal, HexMap& tileMap, std::string_view effectPath,
+                                                  std::string tileName) {
+    SceneObject& object = Template::Load(effectPath).InstantiateAt(HexMap::CellToWorld(portal.position));
+    auto& effect = object.Get<PortalController>();
+    const TileMap tile{portal.position, std::move(tileName)};
+    effect.onBeam.Subscribe(effect, [map = Ref(tileMap), tile](Empty) { Utils::CreateTitle(*map, tile); });
+    return effect;
+}
+
+void Bootstrap::FinishMap() {
+    Game::startTiles = FindBlocks(TileName::kStart, *Game::tileMap.start);
+    Game::endTiles = FindBlocks(TileName::kEnd, *Game::tileMap.end);
+    GameEvents::tileMap.Publish(Utils::MapCalculateCost());
+    Game::tileMap.isTileMapLoaded = true;
+    GameEvents::isGameLoaded.Publish(true);
+}
+
+std::vector<TileBasePosition> Bootstrap::FindBlocks(std::string_view tileName, const HexMap& tileMap) {
+    std::vector<TileBasePosition> blocks;
+    for (const auto& [cell, painted] : tileMap.PaintedCells()) {
+        if (painted.tile->name != tileName) continue;
+        blocks.push_back({.WordPosition = HexMap::CellToWorld(cell), .CellPosition = {cell, 0}});
+    }
+    return blocks;
+}
+
+}  // namespace hexward
