@@ -78,8 +78,8 @@ bool IsUpgradeOffered() {
 Driver::Driver(PlaytestOptions options) : Session(std::move(options)), monkeyRandom(~Options().seed) {}
 
 void Driver::Level(const std::string& path) {
-    Game::levelDTO = ScriptableLevel::Load(path);
-    Scenes::Get().Load("Level");
+    Game::levelDTO = ScriptableLevel::TryLoad(path);
+    Scenes::Get().Load(Game::levelDTO ? "Level" : "Menu");
     Step();
     RunUntil([] { return !IsInLevel() || GameEvents::isGameLoaded.Value(); }, kLoadSeconds);
     if (!IsInLevel() || !GameEvents::isGameLoaded.Value()) throw PlaytestError("the level did not load");

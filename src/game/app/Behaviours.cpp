@@ -4,7 +4,8 @@
 
 #include "game/services/SoundController.h"
 
-// board
+#include "game/board/MouseZoneController.h"
+#include "game/board/PortalController.h"
 
 #include "game/dialogs/GameOverController.h"
 #include "game/dialogs/SettingsDialogController.h"
@@ -21,7 +22,8 @@
 
 // menu
 
-// app
+#include "game/app/GameController.h"
+#include "game/app/Settings.h"
 
 namespace hexward {
 namespace {
@@ -30,8 +32,9 @@ void RegisterServices(BehaviourTypes& types) {
     types.Add<SoundController>("SoundController");
 }
 
-void RegisterBoard([[maybe_unused]] BehaviourTypes& types) {
-    // board
+void RegisterBoard(BehaviourTypes& types) {
+    types.Add<PortalController>("PortalController");
+    types.Add<MouseZoneController>("MouseZoneController");
 }
 
 void RegisterDialogs(BehaviourTypes& types) {
@@ -69,8 +72,9 @@ void RegisterMenu([[maybe_unused]] BehaviourTypes& types) {
     // menu
 }
 
-void RegisterApp([[maybe_unused]] BehaviourTypes& types) {
-    // app
+void RegisterApp(BehaviourTypes& types) {
+    types.Add<GameController>("GameController");
+    types.Add<Settings>("Settings");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr int kMenuHeight = 225;
 constexpr int kCanvasWidth = 1080;
 
 // A portal's own tile is not painted here but by its effect, so the portal is added to `portals`.
-void Paint(const TileMap& tile, std::vector<TileMap>& portals) {
+void PaintTile(const TileMap& tile, std::vector<TileMap>& portals) {
     const Game::TimeMapHierarchy& maps = Game::tileMap;
     switch (tile.type) {
         case TileType::BACKGROUND: Utils::CreateTitle(*maps.walls, tile); break;
@@ -96,7 +96,7 @@ void Bootstrap::GenerateMap(const ScriptableLevel& level) {
         Utils::ClearTileMap(*map);
     }
     std::vector<TileMap> portals;
-    for (const TileMap& tile : level.map.tiles) Paint(tile, portals);
+    for (const TileMap& tile : level.map.tiles) PaintTile(tile, portals);
     GameEvents::isTileMapGameGenerated.Publish(true);
 
     After(Scenes::Get().SceneLifetime(), Milliseconds(kPortalDelayMs), [portals] { OpenPortals(portals); });

@@ -1,6 +1,8 @@
 #include "game/app/Install.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "game/app/Bootstrap.h"
 #include "game/model/Baking.h"
 
 namespace hexward {
@@ -9,6 +11,7 @@ void InstallGame() {
     RegisterBakers();
     RegisterBehaviours();
     RegisterSystems();
+    Guarded("Start-up", Bootstrap::InitializeBeforeSceneLoad);
     Scenes::Get().Load("Menu");
 }
 
