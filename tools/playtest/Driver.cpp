@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "game/dialogs/DialogService.h"
+#include "game/enemies/EnemySpawner.h"
 #include "game/model/Components.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
@@ -16,7 +17,6 @@
 #include "game/services/PlayerDataService.h"
 #include "game/services/TowerService.h"
 #include "playtest/Monkey.h"
-// SPAWNER#include "game/enemies/EnemySpawner.h"
 
 namespace hexward {
 namespace {
@@ -156,9 +156,9 @@ void Driver::PressEscape() {
     hand.PressEscape();
 }
 
-void Driver::Spawn([[maybe_unused]] EnemyType type, [[maybe_unused]] int count) {
+void Driver::Spawn(EnemyType type, int count) {
     if (!GameEvents::isGameLoaded.Value()) throw Refusal("no level is loaded");
-    // SPAWNERfor (int i = 0; i < count; ++i) EnemySpawner::Instance->SpawnEnemy(NameOf(type));
+    for (int i = 0; i < count; ++i) EnemySpawner::Instance->SpawnEnemy(type);
 }
 
 void Driver::Monkey(double seconds) {

@@ -28,7 +28,6 @@ std::vector<EnemyState> ReadEnemies() {
 
 std::vector<std::string> ReadDialogs() {
     std::vector<std::string> names;
-    if (!Game::dialogService) return names;
     for (const DialogsTypes kind : Game::dialogService->OpenDialogs()) names.push_back(NameOf(kind));
     return names;
 }
@@ -58,7 +57,7 @@ std::optional<TowerState> TowerAt(Cell cell) {
 }
 
 bool IsOpen(DialogsTypes kind) {
-    return Game::dialogService && Game::dialogService->isOpenDialog(kind);
+    return Game::dialogService->isOpenDialog(kind);
 }
 
 std::optional<Outcome> OutcomeOnScreen() {
@@ -73,7 +72,7 @@ GameState GameState::Read() {
             .money = Game::money,
             .life = Game::life,
             .score = Game::score,
-            .playerLevel = PlayerDataService::data ? PlayerDataService::GetActualLevel() : 0,
+            .playerLevel = PlayerDataService::GetActualLevel(),
             .dialogs = ReadDialogs(),
             .texts = Canvases::Get().VisibleTexts(),
             .entities = World::Get().Count(),
