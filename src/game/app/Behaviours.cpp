@@ -14,7 +14,8 @@
 
 #include "game/enemies/EnemySpawner.h"
 
-// towers
+#include "game/towers/TowerZoneController.h"
+#include "game/towers/UpgradeTowerEffect.h"
 
 // effects
 
@@ -56,8 +57,9 @@ void RegisterEnemies(BehaviourTypes& types) {
     types.Add<EnemySpawner>("EnemySpawner").Offer("OnStartGame", &EnemySpawner::OnStartGame);
 }
 
-void RegisterTowers([[maybe_unused]] BehaviourTypes& types) {
-    // towers
+void RegisterTowers(BehaviourTypes& types) {
+    types.Add<TowerZoneController>("TowerZoneController");
+    types.Add<UpgradeTowerEffect>("UpgradeTowerEffect");
 }
 
 void RegisterEffects([[maybe_unused]] BehaviourTypes& types) {

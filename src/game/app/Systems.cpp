@@ -13,7 +13,11 @@
 #include "game/enemies/HealthTileSystem.h"
 #include "game/enemies/SpeedTileSystem.h"
 
-// towers
+#include "game/towers/BulletCollision.h"
+#include "game/towers/BulletMovementSystem.h"
+#include "game/towers/SelectTowerSystem.h"
+#include "game/towers/TowerSystems.h"
+#include "game/towers/TowerZoneCollision.h"
 
 namespace hexward {
 
@@ -26,8 +30,8 @@ void RegisterSystems() {
     fixedStep.Add<TriggerContactTracker>("TriggerContactTracker");
     fixedStep.Add<HealthTileSystem>("HealthTileSystem");
 
-    // fixedStep.Add<TowerZoneCollision>("TowerZoneCollision");
-    // fixedStep.Add<BulletCollision>("BulletCollision");
+    fixedStep.Add<TowerZoneCollision>("TowerZoneCollision");
+    fixedStep.Add<BulletCollision>("BulletCollision");
 
     simulation.Add<LoadPrefabSystem>("LoadPrefabSystem");
 
@@ -39,9 +43,10 @@ void RegisterSystems() {
 
     // simulation.Add<WormHoleSystem>("WormHoleSystem");
 
-    // simulation.Add<BulletMovementSystem>("BulletMovementSystem");
-    // simulation.Add<SelectTowerSystem>("SelectTowerSystem");
-    // TowerSystems, with its members
+    // After all that moves an enemy, so that a bullet heads for where its enemy stands during the next steps.
+    simulation.Add<BulletMovementSystem>("BulletMovementSystem");
+    simulation.Add<SelectTowerSystem>("SelectTowerSystem");
+    simulation.Add<TowerSystems>("TowerSystems");
 
     // Last, so that it sees every step and every hit of the frame.
     simulation.Add<EnemyDeath>("EnemyDeath");

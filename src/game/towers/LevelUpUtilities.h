@@ -7,6 +7,7 @@
 namespace hexward {
 
 class SceneObject;
+class Sprite;
 
 struct LevelUpUtilities {
     // Starts an upgrade's overlay and timer. When the time is up the stream carries the duration in milliseconds and
@@ -16,6 +17,8 @@ struct LevelUpUtilities {
 
     // Hides the tower, and returns the overlay that stands in for it.
     static SceneObject& StartUpgradeAnimation(const TowerUpgrade& towerUp);
+    // Empty when the catalogue names a picture that does not exist.
+    static Sprite LoadLevelSprite(TowerType type, int level);
     // Shows the tower again, as it looks at that level.
     static void UpdateSprite(const TowerUpgrade& towerUp, int level);
 

@@ -1,0 +1,13 @@
+// The systems that aim and fire the towers, once a frame.
+#pragma once
+
+#include "engine/ecs/System.h"
+
+namespace hexward {
+
+class TowerSystems : public SystemGroup {
+public:
+    TowerSystems();
+};
+
+}  // namespace hexward
