@@ -17,7 +17,16 @@
 #include "game/towers/TowerZoneController.h"
 #include "game/towers/UpgradeTowerEffect.h"
 
-// effects
+#include "game/effects/BaseEffectInfo.h"
+#include "game/effects/ElectricController.h"
+#include "game/effects/FXManager.h"
+#include "game/effects/FlameController.h"
+#include "game/effects/FreezeController.h"
+#include "game/effects/ImpulseController.h"
+#include "game/effects/LaserLine.h"
+#include "game/effects/TextRendererParticleSystem.h"
+#include "game/effects/VFXController.h"
+#include "game/effects/WormHoleController.h"
 
 // hud
 
@@ -62,8 +71,17 @@ void RegisterTowers(BehaviourTypes& types) {
     types.Add<UpgradeTowerEffect>("UpgradeTowerEffect");
 }
 
-void RegisterEffects([[maybe_unused]] BehaviourTypes& types) {
-    // effects
+void RegisterEffects(BehaviourTypes& types) {
+    types.Add<BaseEffectInfo>("BaseEffectInfo");
+    types.Add<ElectricController>("ElectricController");
+    types.Add<FXManager>("FXManager");
+    types.Add<FlameController>("FlameController");
+    types.Add<FreezeController>("FreezeController");
+    types.Add<ImpulseController>("ImpulseController");
+    types.Add<LaserLine>("LaserLine");
+    types.Add<TextRendererParticleSystem>("TextRendererParticleSystem");
+    types.Add<VFXController>("VFXController");
+    types.Add<WormHoleController>("WormHoleController");
 }
 
 void RegisterHud([[maybe_unused]] BehaviourTypes& types) {

@@ -1,6 +1,7 @@
 #include "game/app/Install.h"
 
 #include "engine/physics/PhysicsSystems.h"
+#include "game/effects/WormHoleSystem.h"
 
 #include "game/services/LoadPrefabSystem.h"
 
@@ -41,7 +42,7 @@ void RegisterSystems() {
     simulation.Add<EnemySlowDown>("EnemySlowDown");
     simulation.Add<EnemyHealthBar>("EnemyHealthBar");
 
-    // simulation.Add<WormHoleSystem>("WormHoleSystem");
+    simulation.Add<WormHoleSystem>("WormHoleSystem");
 
     // After all that moves an enemy, so that a bullet heads for where its enemy stands during the next steps.
     simulation.Add<BulletMovementSystem>("BulletMovementSystem");

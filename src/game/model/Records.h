@@ -113,6 +113,8 @@ struct HitEntityDTO {
 struct FXEffect {
     EffectType effectType{};
     Vec3 position{0};
+    // How far an explosion hurts, so that it can be drawn that large.
+    float radius = 0;
 };
 
 struct MuzzleDTO {

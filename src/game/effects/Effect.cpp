@@ -1,0 +1,56 @@
+#include "game/effects/Effect.h"
+
+#include "engine/core/Clock.h"
+#include "engine/reactive/Scheduler.h"
+
+namespace hexward {
+
+void Parse(const Data& data, Effect& effect) {
+    data.Require("effectName", effect.effectName);
+    data.Require("effect", effect.pooledObjects.source);
+    data.Read("count", effect.count);
+    data.Read("totalDuration", effect.totalDuration);
+}
+
+void Effect::WarmUp(Behaviour& owner) {
+    for (int made = 0; made < count; ++made) pooledObjects.Grow(owner.Object());
+}
+
+void Effect::Show(Behaviour& owner, Vec3 position, const EffectOptions& options) {
+    BaseEffectInfo& info = pooledObjects.FirstFree(owner.Object());
+    if (!durationKnown) TakeDurationFrom(info);
+    if (VisualEffect* visual = info.Visual(); visual && options.setEffect) options.setEffect(*visual);
+
+    SceneObject& instance = info.Object();
+    instance.SetWorldPosition(position);
+    instance.rotation = options.rotation;
+    instance.SetActive(true);
+    HideLater(owner, instance);
+}
+
+// An instance that was never shown still has the template's values.
+void Effect::TakeDurationFrom(const BaseEffectInfo& unused) {
+    durationKnown = true;
+    if (!unused.isVFX) {
+        totalDuration = unused.ParticleDuration();
+    } else if (unused.totalDuration != 0) {
+        totalDuration = unused.totalDuration;
+    }
+}
+
+// All that are shown in one frame end together, so they share a timer: in a crowd there are thousands.
+void Effect::HideLater(Behaviour& owner, SceneObject& instance) {
+    const std::uint64_t frame = Clock::Get().Frame();
+    if (showings.empty() || showings.back().frame != frame) {
+        After(owner, totalDuration, [this, frame] { HideShownIn(frame); });
+    }
+    showings.push_back({instance, frame});
+}
+
+void Effect::HideShownIn(std::uint64_t frame) {
+    for (; !showings.empty() && showings.front().frame <= frame; showings.pop_front()) {
+        if (SceneObject* instance = showings.front().instance.Get()) instance->SetActive(false);
+    }
+}
+
+}  // namespace hexward

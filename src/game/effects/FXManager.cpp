@@ -1,0 +1,87 @@
+#include "game/effects/FXManager.h"
+
+#include "engine/reactive/Scheduler.h"
+#include "engine/scene/Fields.h"
+#include "game/effects/ElectricController.h"
+#include "game/effects/FlameController.h"
+#include "game/effects/FreezeController.h"
+#include "game/effects/ImpulseController.h"
+#include "game/effects/LaserLine.h"
+#include "game/effects/TextRendererParticleSystem.h"
+#include "game/effects/WormHoleController.h"
+
+#include <algorithm>
+
+namespace hexward {
+namespace {
+
+constexpr float kTextSize = 0.5f;
+constexpr double kTextSeconds = 1;
+
+}  // namespace
+
+void FXManager::Load(const Fields& fields) {
+    fields.Read("effects", effects);
+    fields.Read("laser", laser);
+    fields.Read("bolt", boltManager.source);
+    fields.Read("flame", flameManager.source);
+    fields.Read("freeze", freezeManager.source);
+    fields.Read("wormHole", wormHoleControllerManager.source);
+    fields.Read("impulse", impulseManager.source);
+    fields.Require("stringParticle", stringParticleManager.source);
+}
+
+void FXManager::Start() {
+    for (Effect& effect : effects) effect.WarmUp(*this);
+    stringParticleManager.Grow(Object());
+}
+
+void FXManager::CreateEffect(std::string_view effectName, Vec3 pos, const EffectOptions& options) {
+    const auto effect = std::ranges::find(effects, effectName, &Effect::effectName);
+    if (effect != effects.end()) effect->Show(*this, pos, options);
+}
+
+ElectricController& FXManager::GetBolt() {
+    return GetEffect(boltManager);
+}
+
+FlameController& FXManager::GetFlame() {
+    return GetEffect(flameManager);
+}
+
+FreezeController& FXManager::GetFreeze() {
+    return GetEffect(freezeManager);
+}
+
+WormHoleController& FXManager::GetWormHole() {
+    return GetEffect(wormHoleControllerManager);
+}
+
+ImpulseController& FXManager::GetImpulse() {
+    return GetEffect(impulseManager);
+}
+
+TextRendererParticleSystem& FXManager::GetStringParticle() {
+    return GetPooledObject(stringParticleManager);
+}
+
+void FXManager::CreateStringEffect(Vec3 pos, std::string_view text, Color color) {
+    TextRendererParticleSystem& emitter = GetStringParticle();
+    emitter.Object().SetActive(true);
+    emitter.SpawnParticle(pos, text, color, kTextSize);
+    After(emitter, kTextSeconds, [&emitter] { emitter.Object().SetActive(false); });
+}
+
+LaserLine& FXManager::GetOrCreateLaser(LaserKey key) {
+    if (const auto found = laserManager.find(key); found != laserManager.end()) return *found->second;
+    LaserLine& line = laser.Instantiate(Object()).Get<LaserLine>();
+    laserManager.emplace(key, line);
+    return line;
+}
+
+void FXManager::RemoveLaser(LaserKey key) {
+    if (const auto found = laserManager.find(key); found != laserManager.end())
+        found->second->Object().SetActive(false);
+}
+
+}  // namespace hexward
