@@ -28,7 +28,27 @@
 #include "game/effects/VFXController.h"
 #include "game/effects/WormHoleController.h"
 
-// hud
+#include "game/hud/CameraController.h"
+#include "game/hud/ChangeColorByLevel.h"
+#include "game/hud/DeleteDialog.h"
+#include "game/hud/FpsController.h"
+#include "game/hud/HeaderController.h"
+#include "game/hud/LevelController.h"
+#include "game/hud/LifeController.h"
+#include "game/hud/MainMenuController.h"
+#include "game/hud/MeshDeformer.h"
+#include "game/hud/MoneyController.h"
+#include "game/hud/PowerButton.h"
+#include "game/hud/ScoreController.h"
+#include "game/hud/StartButton.h"
+#include "game/hud/TimerController.h"
+#include "game/hud/TowerBlockUpgradeButton.h"
+#include "game/hud/TowerButton.h"
+#include "game/hud/TowerInfoController.h"
+#include "game/hud/TowerInfoUI.h"
+#include "game/hud/TowerLoaderController.h"
+#include "game/hud/TowerLoaderManager.h"
+#include "game/hud/TowerStatisticController.h"
 
 // menu
 
@@ -84,8 +104,31 @@ void RegisterEffects(BehaviourTypes& types) {
     types.Add<WormHoleController>("WormHoleController");
 }
 
-void RegisterHud([[maybe_unused]] BehaviourTypes& types) {
-    // hud
+void RegisterHud(BehaviourTypes& types) {
+    types.Add<CameraController>("CameraController");
+    types.Add<ChangeColorByLevel>("ChangeColorByLevel");
+    types.Add<DeleteDialog>("DeleteDialog")
+        .Offer("OnDelete", &DeleteDialog::OnDelete)
+        .Offer("OnCancel", &DeleteDialog::OnCancel);
+    types.Add<FpsController>("FpsController");
+    types.Add<HeaderController>("HeaderController");
+    types.Add<LevelController>("LevelController");
+    types.Add<LifeController>("LifeController");
+    types.Add<MainMenuController>("MainMenuController").Offer("OnMoreTowers", &MainMenuController::OnMoreTowers);
+    types.Add<MeshDeformer>("MeshDeformer");
+    types.Add<MeshDeformerInput>("MeshDeformerInput");
+    types.Add<MoneyController>("MoneyController");
+    types.Add<PowerButton>("PowerButton");
+    types.Add<ScoreController>("ScoreController");
+    types.Add<StartButton>("StartButton");
+    types.Add<TimerController>("TimerController");
+    types.Add<TowerBlockUpgradeButton>("TowerBlockUpgradeButton");
+    types.Add<TowerButton>("TowerButton");
+    types.Add<TowerInfoController>("TowerInfoController");
+    types.Add<TowerInfoUI>("TowerInfoUI");
+    types.Add<TowerLoaderController>("TowerLoaderController");
+    types.Add<TowerLoaderManager>("TowerLoaderManager");
+    types.Add<TowerStatisticController>("TowerStatisticController");
 }
 
 void RegisterMenu([[maybe_unused]] BehaviourTypes& types) {

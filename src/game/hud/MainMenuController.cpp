@@ -1,0 +1,55 @@
+#include "game/hud/MainMenuController.h"
+
+#include "engine/scene/Fields.h"
+#include "game/dialogs/DialogService.h"
+#include "game/hud/TowerButton.h"
+#include "game/model/Game.h"
+#include "game/services/TowerService.h"
+
+#include <algorithm>
+
+namespace hexward {
+namespace {
+
+constexpr std::size_t kPlaces = 3;
+
+}  // namespace
+
+void MainMenuController::Load(const Fields& fields) {
+    fields.Require("tower", tower);
+    fields.Require("towerContainer", towerContainer);
+}
+
+// The catalogue's first tower counts as the newest, and so stays on the bar the longest.
+void MainMenuController::Start() {
+    const auto& catalogue = TowerService::GetTowers();
+    for (std::size_t i = std::min(kPlaces, catalogue.size()); i-- > 0;) {
+        LastSelectedTowers.push_back(catalogue[i].GetTowerType());
+    }
+    Refresh();
+}
+
+void MainMenuController::UpdateLastSelectedTower(TowerType type) {
+    const bool wasThere = std::erase(LastSelectedTowers, type) > 0;
+    LastSelectedTowers.push_back(type);
+    if (!wasThere) LastSelectedTowers.erase(LastSelectedTowers.begin());
+    Refresh();
+}
+
+void MainMenuController::Refresh() {
+    towerContainer->DestroyChildren();
+    for (const TowerType type : LastSelectedTowers)
+        tower.Instantiate(*towerContainer).Get<TowerButton>().Initialize(type);
+}
+
+void MainMenuController::OnMoreTowers() {
+    Run(*this, ChooseFromSheet());
+}
+
+Task<> MainMenuController::ChooseFromSheet() {
+    co_return;  // NOSHEET
+    // SHEET    const auto chosen = co_await Game::dialogService->OpenTankStudio(Game::canvasDialog->Object());
+    // SHEET    if (chosen) UpdateLastSelectedTower(chosen->Tower);
+}
+
+}  // namespace hexward
