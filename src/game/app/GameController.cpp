@@ -8,7 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/board/Utils.h"
 #include "game/dialogs/DialogService.h"
-// WIRE#include "game/effects/ElectricController.h"
+#include "game/effects/ElectricController.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
 #include "game/services/LoadPrefabSystem.h"
@@ -32,8 +32,8 @@ void GameController::Start() {
     GameEvents::mouseClickChooseTile.Subscribe(*this, OnSelectTile);
     GameEvents::mouseClickChooseTile.Subscribe(*this, [this](const Tower& tower) { OnCreateTank(tower); });
     GameEvents::updateMap.Subscribe(*this, OnUpdateMap);
-    // WIRE    const auto isEnergy = [](const DeleteTowerDTO& sold) { return sold.towerType == TowerType::ENERGY; };
-    // WIRE    GameEvents::deleteTower.Where(isEnergy).Subscribe(*this, ElectricController::OnDeleteTower);
+    const auto isEnergy = [](const DeleteTowerDTO& sold) { return sold.towerType == TowerType::ENERGY; };
+    GameEvents::deleteTower.Where(isEnergy).Subscribe(*this, ElectricController::OnDeleteTower);
     meshDeform->SetActive(Preferences::Get().GetInt(NameOf(GameSetting::MESH_DEFORM)) > 0);
 }
 
@@ -71,7 +71,7 @@ void GameController::OnCreateTank(const Tower& tower) {
     world.Get<TowerInfo>(entity).moneyValue = price;
     const TowerInfo info = world.Get<TowerInfo>(entity);
 
-    // WIRE    LevelUpUtilities::SetZone(entity, TowerService::GetTowerZone(tower.towerType, 1));
+    LevelUpUtilities::SetZone(entity, TowerService::GetTowerZone(tower.towerType, 1));
     GameEvents::selectTower.Publish(entity);
     SoundController::Instance().Play("create_tower");
     GameEvents::createTower.Publish({entity, info.towerType, info.level, LevelUpState::COMPLEAT});

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/app/Bootstrap.h"
 #include "game/model/Baking.h"
+#include "game/towers/LevelUpController.h"
 
 namespace hexward {
 
@@ -12,6 +13,7 @@ void InstallGame() {
     RegisterBehaviours();
     RegisterSystems();
     Guarded("Start-up", Bootstrap::InitializeBeforeSceneLoad);
+    LevelUpController::Instantiate();
     Scenes::Get().Load("Menu");
 }
 
