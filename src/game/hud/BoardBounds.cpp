@@ -2,22 +2,21 @@
 
 #include "engine/scene/HexMap.h"
 
+#include <glm/common.hpp>
+
 #include <limits>
 
 namespace hexward {
 
-// An edge moves only for a centre that lies beyond it, so the half step of the odd rows may stay within the padding.
 std::optional<BoardBounds> BoardBounds::Of(const HexMap& map) {
     if (map.PaintedCells().empty()) return std::nullopt;
 
     constexpr float kFar = std::numeric_limits<float>::max();
     BoardBounds bounds{.min = Vec2{kFar}, .max = Vec2{-kFar}};
     for (const auto& [cell, painted] : map.PaintedCells()) {
-        const Vec3 centre = HexMap::CellToWorld(cell);
-        for (const int axis : {0, 1}) {
-            if (centre[axis] < bounds.min[axis]) bounds.min[axis] = centre[axis] - HALF_HEXAGON_WIDTH;
-            if (centre[axis] > bounds.max[axis]) bounds.max[axis] = centre[axis] + HALF_HEXAGON_WIDTH;
-        }
+        const Vec2 centre{HexMap::CellToWorld(cell)};
+        bounds.min = glm::min(bounds.min, centre - HALF_HEXAGON_WIDTH);
+        bounds.max = glm::max(bounds.max, centre + HALF_HEXAGON_WIDTH);
     }
     return bounds;
 }

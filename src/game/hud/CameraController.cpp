@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/HexMap.h"
 #include "engine/ui/Canvas.h"
+#include "game/effects/Laser.h"
 #include "game/hud/BoardBounds.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
@@ -49,6 +50,7 @@ void CameraController::Fit() {
 
     Camera& camera = Object().Get<Camera>();
     camera.orthographicSize = std::max(viewHeight / 2, sizeForWidth);
+    Laser::SetScreenPoints(camera);
 }
 
 Task<> CameraController::Shake(CameraShake shake) {

@@ -4,6 +4,8 @@
 #include "engine/core/Numbers.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Tweens.h"
+#include "game/effects/FXManager.h"
+#include "game/effects/TextRendererParticleSystem.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
 #include "game/services/EnemyService.h"
@@ -48,6 +50,7 @@ void ScoreController::OnKill(const DestroyEnemyDTO& kill) {
     combo.AddKill();
     SetMultiply();
     const int points = SaturatingMultiply(worth, combo.Multiple());
+    AddFloatingPoints(kill.enemyPosition, points);
     SetScore(SaturatingAdd(scores, points));
 }
 
@@ -73,6 +76,29 @@ void ScoreController::SetMultiply() {
         TweenScale(label->Object(), Vec3{2}, 1, Ease::easeOutElastic);
         TweenScale(label->Object(), Vec3{1}, 0.5f, Ease::easeOutElastic).Delay(1);
     }
+}
+
+void ScoreController::AddFloatingPoints(Vec3 position, int points) {
+    for (PointSpawn& pending : pointsSpawn) {
+        if (PlanarDistanceSquared(pending.position, position) < Game::HALF_TILE_WIDTH * Game::HALF_TILE_WIDTH) {
+            pending.score = SaturatingAdd(pending.score, points);
+            return;
+        }
+    }
+    const Ref<TextRendererParticleSystem> emitter = FXManager::Instance().GetStringParticle();
+    pointsSpawn.push_back({position, points, ++lastId});
+    After(*this, kGatherSeconds, [this, id = lastId, emitter] { ShowFloatingPoints(id, emitter); });
+}
+
+void ScoreController::ShowFloatingPoints(unsigned id, Ref<TextRendererParticleSystem> emitter) {
+    const auto found = std::ranges::find(pointsSpawn, id, &PointSpawn::id);
+    const PointSpawn point = *found;
+    pointsSpawn.erase(found);
+    if (!emitter) return;
+
+    emitter->Object().SetActive(true);
+    emitter->SpawnParticle(point.position, "+" + std::to_string(point.score), Color{}, kNumberSize);
+    After(*emitter, kFloatSeconds, [emitter] { emitter->Object().SetActive(false); });
 }
 
 }  // namespace hexward
