@@ -52,6 +52,8 @@ inline constexpr Node Node::kNull{false, Point::kNull, kMaxInt, kMaxInt};
 // Up to the six neighbours of a hexagon. Every enemy asks for one at every step, so it never allocates.
 class NodeList {
 public:
+    using value_type = Node;
+
     NodeList() = default;
     NodeList(std::initializer_list<Node> list) {
         for (const Node& node : list) push_back(node);

@@ -1,0 +1,163 @@
+#include "game/app/Bootstrap.h"
+
+#include "engine/core/Clock.h"
+#include "engine/scene/HexMap.h"
+#include "engine/scene/Scenes.h"
+#include "game/model/Game.h"
+#include "game/model/GameEvents.h"
+#include "support/GameTest.h"
+#include "support/LevelText.h"
+
+namespace hexward {
+namespace {
+
+using testing::ElementsAre;
+
+std::string TileAt(Ref<HexMap> map, Cell cell) {
+    const Tile* tile = map->GetTile(cell);
+    return tile ? tile->name : "";
+}
+
+std::vector<Cell> CellsOf(const std::vector<TileBasePosition>& tiles) {
+    std::vector<Cell> cells;
+    for (const TileBasePosition& tile : tiles) cells.emplace_back(tile.CellPosition);
+    return cells;
+}
+
+class BootstrapTest : public GameTest {
+protected:
+    // Stops after the scene's first frame.
+    void Enter(std::string_view level) {
+        AddAsset("Chosen.json", level);
+        Play();
+        Game::levelDTO = ScriptableLevel::Load("Chosen");
+        Switch("Level");
+    }
+
+    void Switch(const std::string& scene) {
+        Scenes::Get().Load(scene);
+        Play().Step();
+    }
+
+    bool AwaitLoaded() {
+        return Play().RunUntil([] { return GameEvents::isGameLoaded.Value(); }, 5);
+    }
+
+    void ExpectRefused(std::string_view level, const std::string& error) {
+        SCOPED_TRACE(error);
+        Play().Level("Levels/Levels/Default_Level");
+        AddAsset("Bad.json", level);
+        const std::size_t before = log.Errors().size();
+        log.ExpectError(error);
+        EXPECT_THROW(Play().Level("Bad"), PlaytestError);
+        Play().Wait(0.5);
+        EXPECT_EQ(log.Errors().size(), before + 1);
+        EXPECT_EQ(State().scene, "Menu");
+        EXPECT_FALSE(Game::isGameScene);
+        EXPECT_EQ(Game::levelDTO, nullptr);
+    }
+};
+
+TEST_F(BootstrapTest, TheBoardComesAtOnceAndThePortalsWithTheirBeams) {
+    Enter(LevelText({"#.>E", "....", "E+.S"}));
+    const Game::TimeMapHierarchy& maps = Game::tileMap;
+    EXPECT_EQ(TileAt(maps.walls, {0, 2}), "wall");
+    EXPECT_EQ(TileAt(maps.game, {0, 2}), "");
+    EXPECT_EQ(TileAt(maps.speeds, {2, 2}), "speed_walk");
+    EXPECT_EQ(TileAt(maps.healths, {1, 0}), "health_walk");
+    EXPECT_EQ(TileAt(maps.game, {1, 0}), "special_walk");
+    EXPECT_EQ(TileAt(maps.game, {3, 0}), "empty_walk");
+    EXPECT_EQ(TileAt(maps.start, {3, 0}), "");
+    EXPECT_TRUE(GameEvents::isTileMapGameGenerated.Value());
+    EXPECT_FALSE(GameEvents::isGameLoaded.Value() || maps.isTileMapLoaded);
+
+    std::vector<std::size_t> published;
+    Lifetime watching;
+    GameEvents::tileMap.Subscribe(watching, [&](const CostMaps& costs) { published.push_back(costs.size()); });
+    ASSERT_TRUE(AwaitLoaded());
+    EXPECT_TRUE(maps.isTileMapLoaded);
+    EXPECT_THAT(CellsOf(Game::startTiles), ElementsAre(Cell(3, 0)));
+    EXPECT_THAT(CellsOf(Game::endTiles), ElementsAre(Cell(0, 0), Cell(3, 2)));
+
+    ASSERT_NE(Scenes::Get().Root().Find("end_portal"), nullptr);
+    Play().Wait(2);
+    EXPECT_EQ(Scenes::Get().Root().Find("end_portal"), nullptr);
+    EXPECT_THAT(published, ElementsAre(2));
+}
+
+TEST_F(BootstrapTest, ALevelLeftWhileItsPortalsOpenLeavesNothingForTheNext) {
+    // The end portals are late, so that the level can be left between two beams.
+    AddAsset("Effects/Looks/end_portal.json", R"({"emitters": [], "events": [
+        {"name": "a", "time": 0.1}, {"name": "b", "time": 2}, {"name": "c", "time": 3}]})");
+    for (const double seconds : {0.1, 0.5, 1.5}) {
+        SCOPED_TRACE(seconds);
+        Enter(LevelText({"S...E", "S...E"}));
+        Play().Wait(seconds);
+        Enter(LevelText({".S.E."}));
+        ASSERT_TRUE(AwaitLoaded());
+        EXPECT_THAT(CellsOf(Game::startTiles), ElementsAre(Cell(1, 0)));
+        EXPECT_THAT(CellsOf(Game::endTiles), ElementsAre(Cell(3, 0)));
+    }
+}
+
+TEST_F(BootstrapTest, WithNoLevelChosenTheDefaultOneIsPlayedAndLeavingEndsItsPause) {
+    Play();
+    Switch("Level");
+    ASSERT_TRUE(AwaitLoaded());
+    EXPECT_EQ(Game::CurrentLevel().path, "Levels/Levels/Default_Level");
+    EXPECT_TRUE(Game::isGameScene);
+
+    Clock::Get().timeScale = 0;
+    Switch("Menu");
+    EXPECT_EQ(Clock::Get().timeScale, 1);
+    EXPECT_FALSE(Game::isGameScene || GameEvents::isGameLoaded.Value());
+}
+
+TEST_F(BootstrapTest, AMalformedLevelGivesOneErrorAndTheMenu) {
+    const auto with = [](std::string_view member) { return LevelText({"S.E"}, member); };
+    const auto withEntry = [&with](std::string_view entry) {
+        return with(fmt::format(R"("waves": {{"context": [{{"enemyCounts": [{}]}}]}})", entry));
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"uuid": "te)", "parse error"},
+        {with(R"("uuid": "MUTE")"), "uuid"},
+        {with(R"("uuid": "PlayerData")"), "uuid"},
+        {with(R"("life": 0)"), "life"},
+        {with(R"("towersConfig": "../Settings/TowerSettings")"), "towersConfig: the path leads out"},
+        {with(R"("enemiesConfig": "Missing")"), "enemiesConfig: there is no asset"},
+        {with(R"("map": {"origin": [0, 2147483647], "rows": ["S", "E"]})"), "map.origin[1]"},
+        {LevelText({"S.E", "..x"}), "map.rows[1]: character 3"},
+        {LevelText({"SE" + std::string(200, '.')}), "map.rows[0]: expected at most"},
+        {LevelText({"..E"}), "map.rows: there is no start"},
+        {LevelText({"S.."}), "map.rows: there is no end"},
+        {withEntry(R"({"enemy": "CIRCLE"})"), "waves.context[0].enemyCounts[0].enemy"},
+        {withEntry(R"({"count": 2000000000})"), "waves.context[0].enemyCounts[0].count"},
+        {withEntry(R"({"durationSeconds": -1})"), "waves.context[0].enemyCounts[0].durationSeconds"},
+    };
+    for (const auto& [level, error] : cases) ExpectRefused(level, "Bad.json: " + error);
+}
+
+TEST_F(BootstrapTest, AMalformedCatalogueGivesOneErrorAndTheMenu) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"enemies": [)", "Own.json: parse error"},
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "LONGEST"}]})", "Own.json: enemies[0].findPath"},
+        {R"({"enemies": [{"type": "SQUARE", "speed": -1}]})", "Own.json: enemies[0].speed"},
+        {R"({"enemies": [{"type": "SQUARE", "child": "HEXAGON"}]})", "Own.json: enemies[0].child: Not found enemy"},
+        {R"({"enemies": [{"type": "SQUARE", "health": 5, "child": "HEXAGON"},
+                         {"type": "HEXAGON", "health": 0.9, "child": "HEXAGON"}]})",
+         "Own.json: enemies[1].child: the children loop"},
+        {R"({"enemies": [{"type": "HEXAGON"}]})", "Bad.json: waves.context[0].enemyCounts[0].enemy: Not found enemy"},
+        {R"({"enemies": [{"type": "SQUARE"}], "towers": [{"type": "GUN", "price": -5}]})", "Own.json: towers[0].price"},
+        {R"({"enemies": [{"type": "SQUARE"}], "towers": [{"type": "GUN", "level": [{"sprite": "../../x"}]}]})",
+         "Own.json: towers[0].level[0].sprite"},
+    };
+    const std::string level = LevelText({"S.E"}, R"("enemiesConfig": "Own", "towersConfig": "Own",
+        "waves": {"context": [{"enemyCounts": [{"enemy": "SQUARE", "count": 1}]}]})");
+    for (const auto& [catalogue, error] : cases) {
+        AddAsset("Own.json", catalogue);
+        ExpectRefused(level, error);
+    }
+}
+
+}  // namespace
+}  // namespace hexward

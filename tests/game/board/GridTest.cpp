@@ -1,0 +1,86 @@
+#include "game/board/Grid.h"
+
+#include <gmock/gmock.h>
+
+namespace hexward {
+namespace {
+
+using testing::ElementsAre;
+using Points = std::vector<Point>;
+
+// Every cell is walkable and costs the same.
+Grid OpenField(int sizeX, int sizeY) {
+    CostMap map(sizeX, sizeY);
+    for (int x = 0; x < sizeX; ++x) {
+        for (int y = 0; y < sizeY; ++y) map.At(x, y) = {.empty = true, .endCost = 1, .startCost = 1};
+    }
+    return Grid(map);
+}
+
+Points PlacesOf(const NodeList& nodes) {
+    Points places;
+    for (const Node& node : nodes) places.push_back(node.pos);
+    return places;
+}
+
+Node Costing(int startCost, int endCost, bool isWalkable = true) {
+    return {isWalkable, {startCost, endCost}, startCost, endCost};
+}
+
+TEST(Grid, NeighboursComeInAFixedOrder) {
+    Grid grid = OpenField(5, 5);
+    const auto around = [&grid](Point pos) { return PlacesOf(grid.GetNeighbours(grid.GetNode(pos))); };
+    EXPECT_EQ(around({2, 3}), (Points{{3, 4}, {3, 3}, {3, 2}, {2, 4}, {1, 3}, {2, 2}}));
+    EXPECT_EQ(around({2, 2}), (Points{{2, 3}, {3, 2}, {2, 1}, {1, 3}, {1, 2}, {1, 1}}));
+    EXPECT_EQ(around({0, 0}), (Points{{0, 1}, {1, 0}}));
+    EXPECT_EQ(around({5, 0}), Points{});
+    grid.Block({0, 1});
+    EXPECT_EQ(around({0, 0}), (Points{{1, 0}}));
+}
+
+// A sorted container would lose or misplace these nodes: each compares below all the others.
+TEST(Grid, TheSearchCopesWithNodesThatAllCostTheSame) {
+    Grid grid = OpenField(30, 30);
+    const std::vector near{grid.GetNode({0, 0}), grid.GetNode({3, 7})};
+    const std::vector far{grid.GetNode({29, 29})};
+    for (int y = 1; y < 30; ++y) grid.Block({15, y});
+    EXPECT_TRUE(grid.IsPathPossible(near, far, ByNodeCostToEnd::instance));
+    grid.Block({15, 0});
+    EXPECT_FALSE(grid.IsPathPossible(near, far, ByNodeCostToEnd::instance));
+    EXPECT_FALSE(grid.IsPathPossible({far[0], near[0]}, far, ByNodeCostToStart::instance));
+    EXPECT_TRUE(grid.IsPathPossible({}, far, ByNodeCostToEnd::instance));
+}
+
+TEST(NodeFilters, KeepTheWalkableNodesOfTheBestRankInOrder) {
+    const struct {
+        const INodeFilter& filter;
+        NodeList nodes;
+        Points kept;
+    } cases[] = {
+        {MinCostToEndFilter::filter, {Costing(2, 3), Costing(1, 4), Costing(3, 2), Costing(1, 3)}, {{1, 3}}},
+        {MinCostToEndFilter::filter, {Costing(2, 3), Costing(3, 2), Costing(1, 1, false), Costing(1, 4)}, {{3, 2}}},
+        {MaxCostFilter::filter, {Costing(1, 1), Costing(2, 3), Costing(3, 2)}, {{2, 3}, {3, 2}}},
+        {MaxDiffToEndFilter::filter, {Costing(5, 2), Costing(4, 1), Costing(2, 2)}, {{4, 1}}},
+    };
+    for (const auto& [filter, nodes, kept] : cases) {
+        EXPECT_EQ(PlacesOf(filter.Filtrate(nodes)), kept);
+        EXPECT_THAT(filter.Filtrate({Costing(1, 1, false)}), ElementsAre(Node{}));
+    }
+}
+
+TEST(NodeComparers, PutTheCostlierFirst) {
+    const NodeComparer& toEnd = ByNodeCostToEnd::instance;
+    EXPECT_EQ(toEnd.Compare(Costing(2, 2), Costing(2, 2, false)), 0);
+    EXPECT_EQ(toEnd.Compare(Costing(2, 2), Costing(5, 1)), 1);
+    EXPECT_EQ(toEnd.Compare(Costing(2, 2), Costing(3, 1)), -1);
+    EXPECT_EQ(ByNodeCostToStart::instance.Compare(Costing(2, 2), Costing(3, 1)), 1);
+
+    const Node one{true, {0, 0}, 2, 2};
+    const Node twin{true, {1, 0}, 2, 2};
+    EXPECT_EQ(toEnd.Compare(one, twin), -1);
+    EXPECT_EQ(toEnd.Compare(twin, one), -1);
+    EXPECT_FALSE(toEnd.Precedes(one, twin) || toEnd.Precedes(twin, one));
+}
+
+}  // namespace
+}  // namespace hexward
