@@ -1,0 +1,105 @@
+#include "TowerTest.h"
+
+#include "engine/core/Clock.h"
+#include "engine/graphics/EntityGraphics.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Bodies.h"
+#include "engine/scene/Scenes.h"
+#include "game/services/TowerService.h"
+
+namespace hexward {
+namespace {
+
+class UpgradeTest : public TowerTest {
+protected:
+    static SceneObject* Overlay() { return Scenes::Get().Root().Find("Upgrade"); }
+    static double SecondsFor(TowerType type) { return TowerService::GetLevelDurationMs(type, 1) / 1000.0; }
+};
+
+TEST_F(UpgradeTest, TheOverlayFillsInGameTimeAndObserversFindTheFinishedTower) {
+    LoadBoard();
+    constexpr TowerType kGun = TowerType::GUN;
+    const Entity tower = Build(kGun);
+    const auto& zones = Listen(GameEvents::changeZone);
+    StartUpgrade(tower);
+    const Entity enemy = Dummy({0.5f, 0});
+    Play().Wait(SecondsFor(kGun) / 2);
+    Clock::Get().timeScale = 0;
+    Play().Wait(SecondsFor(kGun));
+    Clock::Get().timeScale = 1;
+
+    ASSERT_TRUE(Overlay());
+    const SpriteRenderer& preview = Overlay()->Get<SpriteRenderer>();
+    EXPECT_EQ(Overlay()->position, NearSite({0, 0}));
+    EXPECT_EQ(preview.sprite.Path(), "Sprites/GUN_2");
+    EXPECT_NEAR(preview.material.GetFloat("_Progress"), 0.5f, 0.02f);
+    EXPECT_EQ(Of<EntitySprite>(tower).color.a, 0);
+    EXPECT_EQ(Of<TowerInfo>(tower).damage, 1);
+    EXPECT_EQ(HealthLost(enemy), 0);
+
+    int completions = 0;
+    GameEvents::levelUp.Subscribe(listening, [&](const TowerUpgrade& done) {
+        ++completions;
+        EXPECT_EQ(done.state, LevelUpState::COMPLEAT);
+        EXPECT_EQ(done.level, 1);
+        const TowerInfo info = Of<TowerInfo>(tower);
+        EXPECT_EQ(info.level, 2);
+        EXPECT_EQ(info.damage, 2);
+        EXPECT_EQ(info.moneyValue, TowerService::GetTower(kGun).price + TowerService::GetLevelPrice(kGun, 1));
+        EXPECT_EQ(Of<Collider>(tower).shape->radius, TowerService::GetTowerZone(kGun, 2));
+        EXPECT_EQ(zones.size(), 1u);
+        EXPECT_EQ(Of<EntitySprite>(tower).sprite.Path(), "Sprites/GUN_2");
+        EXPECT_EQ(Of<EntitySprite>(tower).color, Color{});
+        EXPECT_FALSE(World::Get().Has<TagUpgrade>(tower));
+    });
+    Play().Wait(SecondsFor(kGun) / 2 + 0.5);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Overlay());
+    EXPECT_GT(HealthLost(enemy), 0);
+}
+
+TEST_F(UpgradeTest, SellingTheTowerOrRestartingTheLevelEndsItQuietly) {
+    for (const bool sell : {true, false}) {
+        LoadBoard();
+        const Entity tower = Build(TowerType::CANNON);
+        StartUpgrade(tower);
+        const auto& records = Listen(GameEvents::levelUp);
+        Play().Wait(0.2);
+        sell ? Sell(tower) : LoadBoard();
+        const Entity successor = Build(TowerType::CANNON);
+        Play().Wait(SecondsFor(TowerType::CANNON));
+
+        EXPECT_EQ(records.size(), 0u);
+        EXPECT_FALSE(Overlay());
+        EXPECT_EQ(Of<TowerInfo>(successor).damage, 5);
+    }
+}
+
+TEST_F(UpgradeTest, OnlyLasersSwitchABeamOffForAnUpgradeOrASale) {
+    LoadBoard();
+    for (const TowerType type : {TowerType::LASER, TowerType::DOUBLE_LASER, TowerType::GUN}) {
+        const Entity tower = Build(type);
+        const auto& beams = Listen(GameEffectsEvents::laser);
+        StartUpgrade(tower);
+        Sell(tower);
+        EXPECT_EQ(beams.size(), type == TowerType::GUN ? 0u : 2u);
+        for (const LaserEffect& beam : beams) EXPECT_TRUE(beam.tower == tower && !beam.isLaserActive);
+    }
+}
+
+TEST_F(UpgradeTest, AMissingSpriteIsReportedAndNothingIsWritten) {
+    AddAsset("Settings/TowerSettings.json", R"({"towers": [
+        {"type": "GUN", "name": "Gun", "price": 1, "zoneRadius": 1, "sprite": "GUN_1",
+         "level": [{"price": 1, "durationMs": 100, "sprite": "Nowhere", "zoneRadius": 2}]}]})");
+    LoadBoard();
+    const Entity tower = Build(TowerType::GUN);
+    log.ExpectError("Sprite not found");
+    StartUpgrade(tower);
+    EXPECT_FALSE(Overlay()->IsActive());
+    Play().Wait(0.5);
+    EXPECT_EQ(Of<TowerInfo>(tower).level, 1);
+    EXPECT_EQ(Of<TowerInfo>(tower).damage, 1);
+}
+
+}  // namespace
+}  // namespace hexward
