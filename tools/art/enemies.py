@@ -28,6 +28,12 @@ def plain(color, sides, radius, turn=0):
     return Figure(color, regular(sides, radius, turn), width=4.6, core=regular(sides, radius * 0.3, turn))
 
 
+def dart(color):
+    """A triangle longer than it is wide: with three equal sides nobody could tell which way it faces."""
+    corners = [(0, -28), (17, 18), (-17, 18)]
+    return Figure(color, corners, width=4.6, core=[(x * 0.3, y * 0.3 + 3) for x, y in corners])
+
+
 def woven(color, tips, step, radius, waist):
     """A star drawn by joining each tip to the one `step` further on."""
     corners = regular(tips, radius)
@@ -43,7 +49,7 @@ def eight_arrows(radius):
 
 
 FIGURES = {
-    "TRIANGLE": plain("#ff8a3d", 3, 25),
+    "TRIANGLE": dart("#ff8a3d"),
     "SQUARE": plain("#4dc3ff", 4, 24, 45),
     "PENTAGON": plain("#ff6bd5", 5, 23),
     "HEXAGON": plain("#a8ff4d", 6, 24),

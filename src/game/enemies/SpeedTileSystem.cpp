@@ -34,6 +34,9 @@ void SpeedTileSystem::CollectTiles(const HexMap& map) {
     const CellBounds bounds = map.Bounds();
     origin = bounds.origin;
     tileNumbers = {bounds.size.x, bounds.size.y};
+    const Vec3 corner = HexMap::CellToWorld(origin - 1);
+    const Vec3 extent = HexMap::CellToWorld(origin + bounds.size) - corner;
+    area = {corner.x, corner.y, extent.x, extent.y};
     int number = 0;
     for (const Vec3 tile : SpeedTiles) {
         const Cell place = HexMap::WorldToCell(tile) - origin;
@@ -43,6 +46,7 @@ void SpeedTileSystem::CollectTiles(const HexMap& map) {
 
 // The number of the tile within reach, or 0.
 int SpeedTileSystem::TileNumberAt(Vec3 position) const {
+    if (!area.Contains(position)) return 0;
     const Cell place = HexMap::WorldToCell(position) - origin;
     const int number = tileNumbers.Contains(place.x, place.y) ? tileNumbers.At(place.x, place.y) : 0;
     return number != 0 && PlanarDistanceSquared(position, SpeedTiles[number - 1]) < kReach * kReach ? number : 0;

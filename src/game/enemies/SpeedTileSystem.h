@@ -23,6 +23,8 @@ private:
     // For each cell from `origin` on: its tile's place in `SpeedTiles`, counted from 1, or 0 for none.
     Array2D<int> tileNumbers;
     Cell origin{0};
+    // Holds all the tiles. Most enemies are outside it, and need no look-up.
+    Rect area;
 };
 
 }  // namespace hexward

@@ -1,0 +1,63 @@
+// The fixture of the enemy tests: a catalogue of round numbers, and small boards.
+#pragma once
+
+#include "engine/ecs/World.h"
+#include "engine/scene/HexMap.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/model/GameEvents.h"
+#include "support/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace hexward {
+
+class EnemyTest : public GameTest {
+protected:
+    // The last row is row 0, and its first character is cell (0, 0).
+    using Rows = std::vector<std::string>;
+    static inline const Rows kLane{"S....E"};
+
+    EnemyTest() {
+        AddAsset("Settings/EnemySettings.json", R"({"enemies": [
+            {"type": "TRIANGLE", "findPath": "SHORTEST", "health": 1, "speed": 1, "score": 10, "money": 0},
+            {"type": "SQUARE", "findPath": "RANDOM", "health": 3.9, "speed": 1, "score": 20, "money": 20,
+             "child": "TRIANGLE"},
+            {"type": "PENTAGON", "findPath": "ROUNDED", "health": 10, "speed": 1, "score": 30, "money": 300,
+             "child": "SQUARE", "healthBarOffset": {"x": 0.1, "y": -0.3}},
+            {"type": "HEXAGON", "findPath": "SHORTEST", "health": 10, "speed": 1, "score": 40, "money": 4}]})");
+    }
+
+    static std::string LevelJson(const Rows& rows, std::string_view waves = "", int life = 1000) {
+        return fmt::format(R"({{"uuid": "test", "levelName": "Test", "life": {}, "startMoney": 0,
+                               "map": {{"origin": [0, 0], "rows": ["{}"]}}, "waves": {{"context": [{}]}}}})",
+                           life, fmt::join(rows, R"(", ")"), waves);
+    }
+    void LoadBoard(const Rows& rows, std::string_view waves = "", int life = 1000) {
+        LoadLevel(LevelJson(rows, waves, life));
+    }
+
+    static Entity Spawn(EnemyType type) { return EnemySpawner::Instance->SpawnEnemy(type); }
+    static Entity Spawn(EnemyType type, Cell cell, int damage = 0) {
+        return EnemySpawner::Instance->SpawnEnemy(type, HexMap::CellToWorld(cell), damage);
+    }
+    static EnemyInfo& InfoOf(Entity enemy) { return World::Get().Get<EnemyInfo>(enemy); }
+    static Vec3& PositionOf(Entity enemy) { return World::Get().Get<LocalTransform>(enemy).position; }
+    static std::vector<Entity> Enemies() { return World::Get().Query<EnemyInfo>().Entities(); }
+
+    static void Hurt(Entity enemy, int damage) {
+        InfoOf(enemy).health -= damage;
+        InfoOf(enemy).damageReceived += damage;
+    }
+
+    // A list that gains every value published from now on.
+    template <class T>
+    const std::vector<T>& Record(const Stream<T>& stream) {
+        const auto values = std::make_shared<std::vector<T>>();
+        stream.Subscribe(observers, [values](const T& value) { values->push_back(value); });
+        return *values;
+    }
+
+    Lifetime observers;
+};
+
+}  // namespace hexward
