@@ -89,6 +89,7 @@ void Driver::Start() {
     // A level that was chosen in the menu may still be opening its portals.
     RunUntil([] { return GameEvents::isGameLoaded.Value(); }, kLoadSeconds);
     Undisturbed([this] {
+        ClosePanel();
         Press("Start");
         if (LastWave().actualWave == 0 && !LevelOutcome()) throw Refusal("the waves did not start");
     });
@@ -219,12 +220,17 @@ void Driver::FightUntil(const std::function<bool()>& done, const std::string& go
     }
 }
 
+// The panel of a selected tower covers the whole bar.
+void Driver::ClosePanel() {
+    if (Game::selectedTower.isSelected) Press("Close Panel");
+    RunUntil([] { return !FindControl("Close Panel"); }, kSettleSeconds);
+}
+
 // On the bar if it is there, or else on the sheet.
 Vec2 Driver::ReachTowerButton(TowerType type) {
     if (!IsSheetOpen()) {
-        if (Game::selectedTower.isSelected) Press("Close Panel");
+        ClosePanel();
         const Vec2 moreTowers = Reach("More Towers");
-        RunUntil([] { return !FindControl("Close Panel"); }, kSettleSeconds);
         if (!FindControl(NameOf(type))) hand.Tap(moreTowers);
     }
     return Reach(NameOf(type));

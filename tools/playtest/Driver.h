@@ -38,6 +38,7 @@ private:
     bool IsBattleOn() const;
     void FightUntil(const std::function<bool()>& done, const std::string& goal);
 
+    void ClosePanel();
     Vec2 ReachTowerButton(TowerType type);
     void Place(TowerType type, Cell cell);
     void Select(Entity tower, Cell cell);
