@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/scene/HexMap.h"
+#include "game/board/Grid.h"
 #include "game/board/PortalController.h"
 #include "game/board/Utils.h"
 #include "game/dialogs/DialogService.h"
@@ -41,6 +42,30 @@ void PaintTile(const TileMap& tile, std::vector<TileMap>& portals) {
     }
 }
 
+// An enemy that cannot move at all finds its own way out, but one with room to wander would do so for ever.
+void CheckPortalsConnect(const CostMaps& maps) {
+    for (const CostMap& map : maps) {
+        const Grid grid(map);
+        for (const Node& start : grid.starts) {
+            if (start.endCost >= 0 || grid.GetNeighbours(start).empty()) continue;
+            const Vec3 cell = map.At(start.pos.x, start.pos.y).CellPosition;
+            throw DataError(fmt::format("{}.json: map.rows: the start portal at ({}, {}) cannot reach every end portal",
+                                        Game::CurrentLevel().path, cell.x, cell.y));
+        }
+    }
+}
+
+// A step that fails sends the player back to the menu, before anything else can stumble over the same fault.
+void AsLoadingStep(void (*step)()) {
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        LogFailure("Loading a level", failure);
+        Scenes::Get().Load("Menu");
+        Game::levelDTO = nullptr;
+    }
+}
+
 }  // namespace
 
 void Bootstrap::InitializeBeforeSceneLoad() {
@@ -67,14 +92,7 @@ void Bootstrap::onLoadScene(const std::string& scene) {
     if (scene != "Level") return;
 
     Game::isGameScene = true;
-    try {
-        InitGameScene();
-    } catch (const std::exception& failure) {
-        // The menu replaces this scene before any of it starts, so this stays the only error.
-        LogFailure("Loading a level", failure);
-        Game::levelDTO = nullptr;
-        Scenes::Get().Load("Menu");
-    }
+    AsLoadingStep(InitGameScene);
 }
 
 void Bootstrap::InitGameScene() {
@@ -115,7 +133,7 @@ void Bootstrap::OpenPortals(const std::vector<TileMap>& portals) {
             effect.onSound.Subscribe(effect, [](Empty) { SoundController::Instance().Play("open_portal"); });
         }
         effect.onBeam.Subscribe(effect, [total = portals.size()](Empty) {
-            if (++portalsCount == total) FinishMap();
+            if (++portalsCount == total) AsLoadingStep(FinishMap);
         });
     }
 }
@@ -132,7 +150,9 @@ PortalController& Bootstrap::GeneratePortalEffect(const TileMap& portal, HexMap&
 void Bootstrap::FinishMap() {
     Game::startTiles = FindBlocks(TileName::kStart, *Game::tileMap.start);
     Game::endTiles = FindBlocks(TileName::kEnd, *Game::tileMap.end);
-    GameEvents::tileMap.Publish(Utils::MapCalculateCost());
+    const CostMaps costMaps = Utils::MapCalculateCost();
+    CheckPortalsConnect(costMaps);
+    GameEvents::tileMap.Publish(costMaps);
     Game::tileMap.isTileMapLoaded = true;
     GameEvents::isGameLoaded.Publish(true);
 }

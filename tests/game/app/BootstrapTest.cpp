@@ -130,6 +130,7 @@ TEST_F(BootstrapTest, AMalformedLevelGivesOneErrorAndTheMenu) {
         {LevelText({"SE" + std::string(200, '.')}), "map.rows[0]: expected at most"},
         {LevelText({"..E"}), "map.rows: there is no start"},
         {LevelText({"S.."}), "map.rows: there is no end"},
+        {LevelText({"S.E.E"}), "map.rows: the start portal at (0, 0) cannot reach"},
         {withEntry(R"({"enemy": "CIRCLE"})"), "waves.context[0].enemyCounts[0].enemy"},
         {withEntry(R"({"count": 2000000000})"), "waves.context[0].enemyCounts[0].count"},
         {withEntry(R"({"durationSeconds": -1})"), "waves.context[0].enemyCounts[0].durationSeconds"},
