@@ -1,4 +1,4 @@
-"""The title lettering and the emblem that turns in the main menu."""
+"""The main menu: its title, the emblem that turns, its buttons and the floor that they stand on."""
 
 from palette import BLUE, CYAN, GROUND, TEXT, VIOLET, WHITE, dark, light
 from svg import (Picture, arc, around, between, both_sides, circle, group, halo, line, linear, path, polygon,
@@ -67,6 +67,43 @@ def emblem():
         corner_marks(60, 0.25, WHITE, 7), halo(70, CYAN), polygon(regular(6, 30), fill=TEXT)])
 
 
+def start_button():
+    face = linear((0, -150), (0, 150), (0, light(CYAN, 0.55), 1), (0.45, CYAN, 1), (1, "#1c8dff", 1))
+    return Picture(400, 400, [
+        polygon(regular(6, 190), fill=dark(CYAN, 0.12), stroke=dark(CYAN, 0.6), width=3),
+        corner_marks(190, 0.2, light(CYAN), 7), polygon(regular(6, 164), fill=face, stroke=light(CYAN, 0.8), width=4),
+        polygon(regular(6, 146), stroke=WHITE, width=2, alpha=0.35)])
+
+
+def side_button():
+    face = linear((0, -110), (0, 110), (0, dark(BLUE, 0.34), 1), (1, dark(BLUE, 0.1), 1))
+    return Picture(240, 240, [polygon(regular(6, 114), fill=face, stroke=dark(CYAN, 0.6), width=3),
+                              corner_marks(114, 0.2, CYAN, 5)])
+
+
+def floor():
+    """A plain of hexagons that runs out to a lit horizon."""
+    horizon, eye_height, side = -230, 1500, 0.3
+
+    def seen(x, depth):
+        return 1500 * x / depth, horizon + eye_height / depth
+
+    cells = []
+    for row in range(34):
+        depth = 2.4 + row * 1.5 * side
+        reach = int(depth * 0.75) + 2
+        for column in range(-reach, reach + 1):
+            x = (column + row % 2 / 2) * side * 3 ** 0.5
+            corners = [seen(x + dx, depth + dy) for dx, dy in regular(6, side * 0.92)]
+            lit = (column * 7 + row * 11 + column * row) % 13 == 0
+            cells.append(polygon(corners, fill=dark(CYAN, 0.5) if lit else dark(BLUE, 0.2), stroke=BLUE,
+                                 width=9 / depth, alpha=0.62 * (1 - row / 34) ** 1.5))
+    return Picture(1080, 600, cells)
+
+
 def pictures():
+    yield "Sprites/Menu/start_button", start_button()
+    yield "Sprites/Menu/side_button", side_button()
+    yield "Sprites/Menu/floor", floor()
     yield "Sprites/Menu/title", title()
     yield "Sprites/Menu/emblem", emblem()

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/ads/AdCard.h"
 #include "engine/core/AppStatic.h"
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/scene/BakedEntities.h"
@@ -26,6 +27,7 @@ Application::~Application() {
 }
 
 void Application::RegisterEngineTypes() {
+    behaviourTypes.Add<AdCard>("AdCard").Offer("OnClick", &AdCard::OnClick).Offer("OnClose", &AdCard::OnClose);
     behaviourTypes.Add<BakedEntities>("BakedEntities");
     behaviourTypes.Add<Camera>("Camera");
     behaviourTypes.Add<HexMap>("HexMap");

@@ -1,6 +1,7 @@
 // One run of the engine: it owns every facility and takes them through a frame.
 #pragma once
 
+#include "engine/ads/LocalAdService.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -62,6 +63,7 @@ private:
     Resources resources;
     Preferences preferences;
     Scheduler scheduler;
+    LocalAdService ads;
 
     World world;
     CollisionWorld collisionWorld;

@@ -8,6 +8,9 @@
 #include "game/board/PortalController.h"
 
 #include "game/dialogs/GameOverController.h"
+#include "game/dialogs/LevelButtonController.h"
+#include "game/dialogs/LevelStudioController.h"
+#include "game/dialogs/LevelsBasicModeController.h"
 #include "game/dialogs/SettingsDialogController.h"
 #include "game/dialogs/StopGameController.h"
 #include "game/dialogs/WinGameController.h"
@@ -50,7 +53,14 @@
 #include "game/hud/TowerLoaderManager.h"
 #include "game/hud/TowerStatisticController.h"
 
-// menu
+#include "game/menu/InterstitialAds.h"
+#include "game/menu/LevelPanelController.h"
+#include "game/menu/MenuController.h"
+#include "game/menu/MenuLevelController.h"
+#include "game/menu/PlanetController.h"
+#include "game/menu/Rotate.h"
+#include "game/menu/ScrollController.h"
+#include "game/menu/SettingsPanel.h"
 
 #include "game/app/GameController.h"
 #include "game/app/Settings.h"
@@ -75,6 +85,13 @@ void RegisterDialogs(BehaviourTypes& types) {
         .Offer("OnTutorial", &StopGameController::OnTutorial)
         .Offer("OnClickSound", &StopGameController::OnClickSound);
     types.Add<SettingsDialogController>("SettingsDialogController").Offer("OnExit", &SettingsDialogController::OnExit);
+    types.Add<LevelsBasicModeController>("LevelsBasicModeController")
+        .Offer("OnSelectEasy", &LevelsBasicModeController::OnSelectEasy)
+        .Offer("OnSelectMedium", &LevelsBasicModeController::OnSelectMedium)
+        .Offer("OnSelectHard", &LevelsBasicModeController::OnSelectHard)
+        .Offer("OnExit", &LevelsBasicModeController::OnExit);
+    types.Add<LevelStudioController>("LevelStudioController").Offer("OnClose", &LevelStudioController::OnClose);
+    types.Add<LevelButtonController>("LevelButtonController");
     types.Add<WinGameController>("WinGameController").Offer("OnExit", &WinGameController::OnExit);
     types.Add<GameOverController>("GameOverController")
         .Offer("OnExit", &GameOverController::OnExit)
@@ -131,8 +148,26 @@ void RegisterHud(BehaviourTypes& types) {
     types.Add<TowerStatisticController>("TowerStatisticController");
 }
 
-void RegisterMenu([[maybe_unused]] BehaviourTypes& types) {
-    // menu
+void RegisterMenu(BehaviourTypes& types) {
+    types.Add<MenuController>("MenuController")
+        .Offer("OnClickStartGame", &MenuController::OnClickStartGame)
+        .Offer("OnClickSettings", &MenuController::OnClickSettings)
+        .Offer("OnClickExit", &MenuController::OnClickExit)
+        .Offer("OnClosePlanetPopUp", &MenuController::OnClosePlanetPopUp);
+    types.Add<MenuLevelController>("MenuLevelController");
+    types.Add<Rotate>("Rotate");
+    types.Add<SettingsPanel>("SettingsPanel")
+        .Offer("OnToggleFps", &SettingsPanel::OnToggleFps)
+        .Offer("OnMeshDeform", &SettingsPanel::OnMeshDeform);
+    types.Add<LevelPanelController>("LevelPanelController")
+        .Offer("OnOpen", &LevelPanelController::OnOpen)
+        .Offer("ShowSpinner", &LevelPanelController::ShowSpinner)
+        .Offer("HideSpinner", &LevelPanelController::HideSpinner)
+        .Offer("HideLevel", &LevelPanelController::HideLevel)
+        .Offer("OnLoadLevel", &LevelPanelController::OnLoadLevel);
+    types.Add<PlanetController>("PlanetController").Offer("OnStart", &PlanetController::OnStart);
+    types.Add<ScrollController>("ScrollController");
+    types.Add<InterstitialAds>("InterstitialAds");
 }
 
 void RegisterApp(BehaviourTypes& types) {

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Template.h"
 #include "game/dialogs/GameOverController.h"
+#include "game/dialogs/LevelStudioController.h"
+#include "game/dialogs/LevelsBasicModeController.h"
 #include "game/dialogs/SettingsDialogController.h"
 #include "game/dialogs/StopGameController.h"
 #include "game/dialogs/WinGameController.h"
@@ -49,6 +51,15 @@ DialogTask<std::string> DialogService::OpenStopGame(SceneObject& parent) {
 
 DialogTask<std::string> DialogService::OpenSettings(SceneObject& parent) {
     return Open<SettingsDialogController>(DialogsTypes::SETTINGS, parent);
+}
+
+DialogTask<std::string> DialogService::OpenLevelBasicMode(SceneObject& parent) {
+    return Open<LevelsBasicModeController>(DialogsTypes::LEVELS_BASIC_MODE, parent);
+}
+
+DialogTask<LevelPtr> DialogService::OpenLevelStudio(SceneObject& parent, std::vector<LevelPtr> levels) {
+    return Open<LevelStudioController>(DialogsTypes::LEVEL_STUDIO, parent,
+                                       [=](LevelStudioController& dialog) { dialog.SetLevels(levels); });
 }
 
 DialogTask<std::string> DialogService::OpenWinGame(SceneObject& parent, int scores, double seconds) {

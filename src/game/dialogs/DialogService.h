@@ -13,6 +13,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/reactive/Task.h"
 #include "engine/ui/Canvas.h"
+#include "game/model/ScriptableLevel.h"
 
 namespace hexward {
 
@@ -50,6 +51,9 @@ public:
     DialogTask<std::string> OpenStopGame(SceneObject& parent);
     // "EXIT".
     DialogTask<std::string> OpenSettings(SceneObject& parent);
+    // "EXIT". It starts a chosen level by itself.
+    DialogTask<std::string> OpenLevelBasicMode(SceneObject& parent);
+    DialogTask<LevelPtr> OpenLevelStudio(SceneObject& parent, std::vector<LevelPtr> levels);
     // "EXIT". Closes all the others.
     DialogTask<std::string> OpenWinGame(SceneObject& parent, int scores, double seconds);
     // "EXIT" or "TRY_AGAIN". Closes all the others.

@@ -1,5 +1,6 @@
 #include "game/model/ScriptablePlanet.h"
 
+#include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 
 namespace hexward {
@@ -8,9 +9,8 @@ void Parse(const Data& data, Planet& planet) {
     data.Require("planetPrefab", planet.planetPrefab);
     planet.levels.clear();
     for (const Data& path : data["levels"].Items()) {
-        if (LevelPtr level = ScriptableLevel::TryLoad(ResourcePathOf(path, ".json"))) {
-            planet.levels.push_back(std::move(level));
-        }
+        Guarded("Loading a level",
+                [&] { planet.levels.push_back(ScriptableLevel::Load(ResourcePathOf(path, ".json"))); });
     }
 }
 

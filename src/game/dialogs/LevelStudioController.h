@@ -1,0 +1,30 @@
+// The level list: a sheet with a row for each level, which answers the one that is tapped.
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "game/dialogs/DialogBase.h"
+#include "game/model/ScriptableLevel.h"
+
+namespace hexward {
+
+class LevelStudioController : public DialogBase<LevelPtr> {
+public:
+    // Builds the rows and begins to show. Called once, before the first frame.
+    void SetLevels(const std::vector<LevelPtr>& levels);
+    void OnClick(LevelPtr level) { AnswerAndHide(std::move(level)); }
+    void OnClose() { StartHide(); }
+
+    static bool isLevelCompleat(const ScriptableLevel& level);
+
+private:
+    void Load(const Fields& fields) override;
+    void Start() override { audioHide.clear(); }
+    void AddRow(const LevelPtr& level);
+    void startAnimation(int count);
+
+    Ref<UiRect> contentScroll;
+    Template levelButton;
+    Template padding;
+};
+
+}  // namespace hexward

@@ -1,0 +1,67 @@
+#include "game/menu/LevelPanelController.h"
+
+#include "engine/data/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "game/menu/PlanetController.h"
+#include "game/model/ScriptablePlanet.h"
+
+namespace hexward {
+namespace {
+
+constexpr double kSpinSeconds = 0.6;
+constexpr double kSpinnerFadeSeconds = 0.5;
+
+}  // namespace
+
+void LevelPanelController::Load(const Fields& fields) {
+    fields.Require("content", content);
+    fields.Require("close", close);
+    fields.Require("header", header);
+    fields.Require("levelPanelAnimator", levelPanelAnimator);
+    fields.Require("spinnerPanelAnimator", spinnerPanelAnimator);
+}
+
+void LevelPanelController::ShowControls(bool shown) {
+    close->Object().SetActive(shown);
+    header->SetActive(shown);
+}
+
+void LevelPanelController::ShowSpinner() {
+    spinnerPanelAnimator->Play("show");
+    Run(*this, Load());
+    close->interactable = false;
+    ShowControls(true);
+}
+
+Task<> LevelPanelController::Load() {
+    // Whatever is wrong with the planets, the spinner must end and the close button come back.
+    Guarded("Loading the planets", [this] { AddPlanets(); });
+    const auto count = static_cast<float>(content->Object().GetChildren().size());
+    content->sizeDelta = {count * Canvas::kWidth - 1, 0};
+
+    co_await Seconds(kSpinSeconds);
+    HideSpinner();
+    co_await Seconds(kSpinnerFadeSeconds);
+
+    for (const auto& planet : content->Object().GetChildren()) planet->SetActive(true);
+    close->interactable = true;
+    state.Publish(LevelPanelState::LOADED);
+}
+
+void LevelPanelController::AddPlanets() {
+    const auto asset = Resources::Get().LoadData("Levels/Planets").As<ScriptablePlanet>();
+    for (const Planet& planet : asset.planets) {
+        SceneObject& object = planet.planetPrefab.Instantiate(content->Object());
+        object.SetActive(false);
+        object.Get<PlanetController>().SetLevels(planet.levels);
+    }
+}
+
+void LevelPanelController::HideLevel() {
+    state.Publish(LevelPanelState::CLOSED);
+    ShowControls(false);
+    content->Object().DestroyChildren();
+    levelPanelAnimator->Play("hide");
+}
+
+}  // namespace hexward

@@ -1,0 +1,55 @@
+#include "game/menu/MenuController.h"
+
+#include "engine/app/Application.h"
+#include "engine/scene/Fields.h"
+#include "game/dialogs/DialogService.h"
+#include "game/model/Game.h"
+
+namespace hexward {
+namespace {
+
+constexpr int kTargetFrameRate = 300;
+// On a screen as wide as the canvas.
+constexpr float kWarpRadius = 0.11f;
+constexpr int kStarsPerSecond = 100;
+
+}  // namespace
+
+void MenuController::Load(const Fields& fields) {
+    fields.Require("startGameButton", startGameButton);
+    fields.Require("warp", warp);
+    fields.Require("WarpSpeedParticle", WarpSpeedParticle);
+}
+
+void MenuController::Start() {
+    Clock::Get().targetFrameRate = kTargetFrameRate;
+    SetWarpPosition();
+    EveryFrame(*this, [this] {
+        if (startGameButton->WorldPosition() != warp->Object().WorldPosition()) SetWarpPosition();
+    });
+    warp->Object().SetActive(true);
+}
+
+void MenuController::SetWarpPosition() {
+    warp->SetFloat("Radius", Canvas::ScaleFactor() * kWarpRadius);
+    warp->Object().SetWorldPosition(startGameButton->WorldPosition());
+}
+
+void MenuController::OnClickStartGame() {
+    Run(*this, Game::dialogService->OpenLevelBasicMode(Game::canvasDialog->Object()));
+}
+
+void MenuController::OnClickSettings() {
+    if (Game::dialogService->isSomeDialogOpen()) return;
+    Run(*this, Game::dialogService->OpenSettings(Game::canvasDialog->Object()));
+}
+
+void MenuController::OnClickExit() {
+    Application::Get().Quit();
+}
+
+void MenuController::OnClosePlanetPopUp() {
+    WarpSpeedParticle->SetInt("SpawnCount", kStarsPerSecond);
+}
+
+}  // namespace hexward

@@ -1,0 +1,54 @@
+#include "game/menu/ScrollController.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+#include "engine/input/Input.h"
+#include "game/menu/LevelPanelController.h"
+
+namespace hexward {
+namespace {
+
+// The share of the remaining way that one frame covers.
+constexpr float kPull = 0.1f;
+constexpr float kDistantScale = 0.8f;
+
+}  // namespace
+
+void ScrollController::Load(const Fields& fields) {
+    fields.Require("scroll", scroll);
+}
+
+void ScrollController::Start() {
+    LevelPanelController::state.Subscribe(
+        *this, [this](LevelPanelState state) { isLoaded = state == LevelPanelState::LOADED; });
+}
+
+void ScrollController::Update() {
+    if (!CanSnap()) return;
+    if (Input::Get().GetPointer().held) {
+        scrollPos = scroll->Value();
+        return;
+    }
+    const float interval = Interval();
+    for (std::size_t i = 0; i < Object().GetChildren().size(); ++i) {
+        const float snapPoint = interval * static_cast<float>(i);
+        if (std::abs(scrollPos - snapPoint) < interval / 2) Approach(Object().Child(i), snapPoint);
+    }
+}
+
+void ScrollController::Approach(const SceneObject& chosen, float snapPoint) {
+    scroll->SetValue(std::lerp(scroll->Value(), snapPoint, kPull));
+    for (const auto& planet : Object().GetChildren()) {
+        const Vec2 wanted{planet.get() == &chosen ? 1 : kDistantScale};
+        planet->scale = {glm::mix(Vec2{planet->scale}, wanted, kPull), 0};
+    }
+}
+
+void ScrollController::OnWheel(const Vec2& notches) {
+    if (!CanSnap()) return;
+    const float planets = std::clamp(notches.x - notches.y, -1.0f, 1.0f);
+    scrollPos = std::clamp(scrollPos + planets * Interval(), 0.0f, 1.0f);
+}
+
+}  // namespace hexward
