@@ -20,7 +20,8 @@ def wall():
 
 
 def free():
-    return polygon(regular(6, 49), fill="#09122f", stroke="#1c3166", width=2.4, alpha=0.9)
+    # Sheer, so that the hue of the wave and the ripples of the lattice show through the board.
+    return polygon(regular(6, 49), fill="#09122f", alpha=0.5) + polygon(regular(6, 49), stroke="#1c3166", width=2.4)
 
 
 def corner_marks(radius, share, color, width):
