@@ -96,7 +96,7 @@ def floor():
             x = (column + row % 2 / 2) * side * 3 ** 0.5
             corners = [seen(x + dx, depth + dy) for dx, dy in regular(6, side * 0.92)]
             lit = (column * 7 + row * 11 + column * row) % 13 == 0
-            cells.append(polygon(corners, fill=dark(CYAN, 0.5) if lit else dark(BLUE, 0.2), stroke=BLUE,
+            cells.append(polygon(corners, fill=dark(BLUE, 0.6) if lit else dark(BLUE, 0.2), stroke=BLUE,
                                  width=9 / depth, alpha=0.62 * (1 - row / 34) ** 1.5))
     return Picture(1080, 600, cells)
 

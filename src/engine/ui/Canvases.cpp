@@ -166,7 +166,7 @@ std::vector<Control> Canvases::Controls() const {
 
         std::string_view caption;
         for (auto part = shown; caption.empty() && part != all.end() && IsWithin(part->object, object); ++part) {
-            caption = TextOf(*part->object);
+            if (Exists(part->VisibleBounds())) caption = TextOf(*part->object);
         }
         const auto* button = object.Find<Button>();
         controls.push_back({.object = object,

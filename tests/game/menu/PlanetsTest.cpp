@@ -1,0 +1,87 @@
+#include "MenuTest.h"
+
+#include "engine/ui/ScrollView.h"
+#include "game/model/Game.h"
+#include "game/model/ScriptableLevel.h"
+
+namespace hexward {
+namespace {
+
+using namespace testing;
+
+class PlanetsTest : public MenuTest {
+protected:
+    PlanetsTest() {
+        AddPlanets("Levels/Planets", PlanetWith(1) + "," + PlanetWith(2, "Amber") + "," + PlanetWith(3, "Cinder"));
+    }
+
+    void Swipe(float distance) {
+        Play().hand.Drag({540 - distance / 2, 1000}, {540 + distance / 2, 1000});
+        Run("wait 2");
+    }
+
+    static void ExpectInFront(std::string_view name) {
+        EXPECT_NEAR(Named(name).Get<UiRect>().ScreenRect().Centre().x, 540, 1.5) << name;
+        for (const auto& planet : Named("Content").GetChildren()) {
+            EXPECT_NEAR(planet->scale.x, planet->name == name ? 1 : 0.8, 0.01) << planet->name;
+        }
+    }
+};
+
+TEST_F(PlanetsTest, TheSpinnerComesFirstEachTimeAndCannotBeCutShort) {
+    for (int visit = 0; visit < 2; ++visit) {
+        Run("tap Planets\n wait 0.8");
+        EXPECT_EQ(Named("Spinner").Get<UiRect>().opacity, 1);
+        EXPECT_FALSE(CanPress("Back") || CanPress("Verdant") || CanPress("Start Game"));
+        Run("wait 0.8");
+        EXPECT_EQ(Named("Spinner").Get<UiRect>().opacity, 0);
+        EXPECT_TRUE(CanPress("Back") && CanPress("Verdant"));
+        EXPECT_THAT(Named("Content").GetChildren(), SizeIs(3));
+        Run("tap Back\n wait 1");
+        EXPECT_THAT(Named("Content").GetChildren(), IsEmpty());
+    }
+}
+
+TEST_F(PlanetsTest, TheCarouselSnapsToTheNearestPlanet) {
+    options.mouse = true;
+    Run("tap Planets\n wait 2");
+    Swipe(-400);
+    ExpectInFront("Verdant");
+    Swipe(-700);
+    ExpectInFront("Amber");
+    EXPECT_THAT(State().dialogs, IsEmpty());
+
+    for (const auto& [notches, planet] : {std::pair{-1, "Cinder"}, {-1, "Cinder"}, {3, "Amber"}}) {
+        Play().hand.TurnWheel({0, notches});
+        Run("wait 2");
+        ExpectInFront(planet);
+    }
+}
+
+TEST_F(PlanetsTest, APlanetListsItsLevelsAgainAfterTheListWasLeft) {
+    Run("tap Planets\n wait 2");
+    Swipe(-700);
+    Run("tap Amber\n tap Close\n wait 1.2\n tap Amber\n wait 1.2");
+    EXPECT_THAT(State().texts, Contains(StartsWith("Level ")).Times(2));
+    Run("tap Level 2\n wait 0.2");
+    EXPECT_EQ(State().scene, "Level");
+    EXPECT_EQ(Game::CurrentLevel().uuid, "row2");
+}
+
+TEST_F(PlanetsTest, ALonePlanetStaysPut) {
+    AddPlanets("Levels/Planets", PlanetWith(1));
+    Run("tap Planets\n wait 2");
+    Swipe(-700);
+    ExpectInFront("Verdant");
+}
+
+TEST_F(PlanetsTest, ABadPlanetListDoesNotShutThePlayerIn) {
+    AddAsset("Levels/Planets.json", "{");
+    log.ExpectError("Levels/Planets");
+    Run("tap Planets\n wait 2\n tap Back\n wait 1");
+    EXPECT_TRUE(CanPress("Start Game"));
+    EXPECT_EQ(State().errors, 1);
+}
+
+}  // namespace
+}  // namespace hexward
