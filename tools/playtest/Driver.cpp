@@ -233,6 +233,8 @@ Vec2 Driver::ReachTowerButton(TowerType type) {
         const Vec2 moreTowers = Reach("More Towers");
         if (!FindControl(NameOf(type))) hand.Tap(moreTowers);
     }
+    // Until the sheet has slid over it, the bar may still show a button of the same name.
+    RunUntil([] { return !IsSheetOpen() || !FindControl("More Towers"); }, kSettleSeconds);
     return Reach(NameOf(type));
 }
 

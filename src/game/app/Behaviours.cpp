@@ -13,6 +13,8 @@
 #include "game/dialogs/LevelsBasicModeController.h"
 #include "game/dialogs/SettingsDialogController.h"
 #include "game/dialogs/StopGameController.h"
+#include "game/dialogs/TankButton.h"
+#include "game/dialogs/TankStudioController.h"
 #include "game/dialogs/WinGameController.h"
 
 #include "game/enemies/EnemySpawner.h"
@@ -78,6 +80,9 @@ void RegisterBoard(BehaviourTypes& types) {
 }
 
 void RegisterDialogs(BehaviourTypes& types) {
+    types.Add<TankStudioController>("TankStudioController");
+    types.Add<TankButton>("TankButton");
+    types.Add<ResizeController>("ResizeController");
     types.Add<StopGameController>("StopGameController")
         .Offer("OnClose", &StopGameController::OnClose)
         .Offer("OnExit", &StopGameController::OnExit)

@@ -29,6 +29,13 @@ void MouseZoneController::BeginPlacement(TowerType type) {
     mouseArea = Game::mouseZone.InstantiateAt(kOutOfSight);
 }
 
+bool MouseZoneController::PickUp(TowerType type) {
+    GameEvents::unselectTower.Publish(Empty::_);
+    if (isCreatingTowerPhase()) return false;
+    BeginPlacement(type);
+    return true;
+}
+
 bool MouseZoneController::PathIsPossible(Cell cell, const CostMaps& maps) {
     return std::ranges::all_of(maps, [cell](const CostMap& map) {
         Grid grid(map);

@@ -23,6 +23,8 @@ public:
 
     // Creates a cursor for that type, and sets `towerType` and `mouseArea`.
     static void BeginPlacement(TowerType type);
+    // The press on a tower that is for sale: clears the selection, and begins a placement unless one is under way.
+    static bool PickUp(TowerType type);
     static bool isCreatingTowerPhase() { return mouseArea && !mouseArea->IsDestroyed(); }
 
     // Whether every portal would stay connected, on every map, with that cell blocked.

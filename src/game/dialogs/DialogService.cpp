@@ -8,6 +8,7 @@
 #include "game/dialogs/LevelsBasicModeController.h"
 #include "game/dialogs/SettingsDialogController.h"
 #include "game/dialogs/StopGameController.h"
+#include "game/dialogs/TankStudioController.h"
 #include "game/dialogs/WinGameController.h"
 
 namespace hexward {
@@ -43,6 +44,10 @@ Task<typename Controller::Result> DialogService::Open(DialogsTypes kind, Ref<Sce
         throw;
     }
     co_return co_await LastValue(object.Get<Controller>().result);
+}
+
+DialogTask<TowerDialogResult> DialogService::OpenTankStudio(SceneObject& parent) {
+    return Open<TankStudioController>(DialogsTypes::TANK_STUDIO, parent);
 }
 
 DialogTask<std::string> DialogService::OpenStopGame(SceneObject& parent) {

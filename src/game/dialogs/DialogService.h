@@ -13,6 +13,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/reactive/Task.h"
 #include "engine/ui/Canvas.h"
+#include "game/dialogs/TowerDialogResult.h"
 #include "game/model/ScriptableLevel.h"
 
 namespace hexward {
@@ -47,6 +48,8 @@ public:
     // The resource path of a kind's template.
     static std::string_view TemplatePath(DialogsTypes kind);
 
+    // The tower whose placement has just begun.
+    DialogTask<TowerDialogResult> OpenTankStudio(SceneObject& parent);
     // "EXIT", "RESTART" or "TUTORIAL".
     DialogTask<std::string> OpenStopGame(SceneObject& parent);
     // "EXIT".

@@ -47,9 +47,8 @@ void MainMenuController::OnMoreTowers() {
 }
 
 Task<> MainMenuController::ChooseFromSheet() {
-    co_return;  // NOSHEET
-    // SHEET    const auto chosen = co_await Game::dialogService->OpenTankStudio(Game::canvasDialog->Object());
-    // SHEET    if (chosen) UpdateLastSelectedTower(chosen->Tower);
+    const auto chosen = co_await Game::dialogService->OpenTankStudio(Game::canvasDialog->Object());
+    if (chosen) UpdateLastSelectedTower(chosen->Tower);
 }
 
 }  // namespace hexward

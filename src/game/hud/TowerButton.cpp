@@ -38,9 +38,7 @@ void TowerButton::Start() {
 }
 
 void TowerButton::OnPointerDown() {
-    if (!button->interactable) return;
-    GameEvents::unselectTower.Publish(Empty::_);
-    if (!MouseZoneController::isCreatingTowerPhase()) MouseZoneController::BeginPlacement(towerType);
+    if (button->interactable) MouseZoneController::PickUp(towerType);
 }
 
 void TowerButton::OnPlayerLevel(int level) {
