@@ -193,19 +193,19 @@ def popup_open2():
 # The level of each sound's loudest tenth of a second, in decibels below full scale. The more often a sound is
 # heard the quieter it is, and all leave room for the others to play on top.
 LOUDNESS = {
-    win: -17,
-    game_over: -17,
-    start_level: -19,
-    enemy_finish_map: -18,
-    open_portal: -20,
-    upgrade_tower: -20,
-    create_tower: -19,
-    explosion: -21,
-    popup_show: -24,
-    popup_open2: -25,
-    popup_hide: -26,
-    destroy1: -27,
-    hit: -34,
+    win: -13,
+    game_over: -13,
+    start_level: -15,
+    enemy_finish_map: -14,
+    open_portal: -16,
+    upgrade_tower: -16,
+    create_tower: -15,
+    explosion: -17,
+    popup_show: -20,
+    popup_open2: -21,
+    popup_hide: -22,
+    destroy1: -23,
+    hit: -30,
 }
 
 

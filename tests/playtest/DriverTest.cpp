@@ -1,0 +1,153 @@
+#include "engine/data/Data.h"
+#include "game/board/MouseZoneController.h"
+#include "game/model/GameEvents.h"
+#include "support/GameTest.h"
+
+namespace hexward {
+namespace {
+
+using testing::_;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+// Cell (3, 2) is the only way through the wall.
+std::string LevelWith(int money, int lives) {
+    return R"({"uuid": "driver", "levelName": "Driver", "startMoney": )" + std::to_string(money) + R"(, "life": )" +
+           std::to_string(lives) + R"(,
+        "map": {"origin": [0, 0], "rows": ["...#...", "...#...", ".S...E.", "...#...", "...#..."]},
+        "waves": {"context": [
+            {"freeSeconds": 2, "enemyCounts": [{"enemy": "TRIANGLE", "count": 40, "durationSeconds": 60}]},
+            {"enemyCounts": [{"enemy": "TRIANGLE", "count": 40, "durationSeconds": 60}]}]}})";
+}
+
+struct DriverTest : GameTest {
+    void ExpectFailure(const std::string& script, const std::string& line, const std::string& reason) {
+        EXPECT_THAT([&] { Run(script); }, ThrowsMessage<PlaytestError>(AllOf(StartsWith(line), HasSubstr(reason))));
+    }
+};
+
+TEST_F(DriverTest, AMalformedCommandFailsWithItsLineNumberEvenUnderTry) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"jump", "no command \"jump\""},
+        {"wait", "incomplete"},
+        {"wait -1", "not a number of seconds"},
+        {"wait nan", "not a number"},
+        {"wait 1 2", "\"2\" is left"},
+        {"build PEA 1 1", "no type \"PEA\""},
+        {"sell 1 x", "not a row"},
+        {"until dawn", "win, lose"},
+        {"spawn SQUARE 0", "not a count"},
+        {"key space", "only key"},
+        {"level ../secret", "did not load"},
+        {"shot /no/such/folder/a.png", "a.png"},
+    };
+    log.ExpectError("leads out of the assets");
+    for (const auto& [command, reason] : cases) {
+        ExpectFailure("# a comment\n\nwait 0.1  # another\n" + command, "line 4:", reason);
+        ExpectFailure("try " + command, "line 1:", reason);
+    }
+}
+
+TEST_F(DriverTest, WhatCannotHappenIsRefusedInsteadOfAwaited) {
+    const auto expectRefusal = [this](const std::string& command, const std::string& reason) {
+        ExpectFailure(command, "line 1:", reason);
+        EXPECT_NO_THROW(Run("try " + command));
+    };
+    expectRefusal("tap Nothing Here", "no control \"Nothing Here\"");
+    expectRefusal("build GUN 0 0", "no level");
+
+    LoadLevel(LevelWith(0, 1));
+    expectRefusal("until win", "no waves are running");
+    expectRefusal("build GUN 0 0", "no money");
+    expectRefusal("build DOUBLE_LASER 0 0", "locked");
+    expectRefusal("upgrade 0 0", "no tower");
+
+    Run("start");
+    expectRefusal("until wave 3", "last wave is 2");
+    Run("key escape");
+    expectRefusal("until lose", "no waves are running");
+    Run("tap Resume");
+    expectRefusal("until win", "the level is over");
+    EXPECT_EQ(State().outcome, Outcome::Lose);
+    EXPECT_LT(State().time, 60);
+
+    Run("tap TryAgain\n wait 1");
+    EXPECT_EQ(State().outcome, std::nullopt);
+    EXPECT_EQ(State().wave, 0);
+}
+
+TEST_F(DriverTest, TheStateIsOneLineOfJson) {
+    LoadLevel(LevelWith(500, 7));
+    const std::string line = Run("build CANNON 0 4\n spawn HEXAGRAM 2\n key escape\n wait 1\n state");
+    ASSERT_EQ(line.find('\n'), line.size() - 1);
+
+    const Data state = Data::FromText(line, "state");
+    EXPECT_EQ(state["scene"].As<std::string>(), "Level");
+    EXPECT_EQ(state["life"].As<int>(), 7);
+    EXPECT_FALSE(state.Find("outcome"));
+    EXPECT_THAT(state["dialogs"].As<std::vector<std::string>>(), ElementsAre("STOP_GAME"));
+    EXPECT_THAT(state["texts"].As<std::vector<std::string>>(), testing::Contains("7"));
+    EXPECT_EQ(state["enemies"].Items().at(1)["type"].As<std::string>(), "HEXAGRAM");
+    EXPECT_EQ(state["towers"].Items().at(0)["cell"].As<Cell>(), Cell(0, 4));
+}
+
+TEST_F(DriverTest, TheSameSeedGivesTheSameGameWithOrWithoutScreenshots) {
+    const auto play = [this](std::uint64_t seed, const std::string& between) {
+        Quit();
+        options.seed = seed;
+        LoadLevel(LevelWith(500, 50));
+        std::string states = Run("build GUN 2 3\n start\n spawn SQUARE 10");
+        for (int round = 0; round < 3; ++round) states += Run("monkey 5\n state\n" + between);
+        return states;
+    };
+    const std::string first = play(5, "");
+    EXPECT_EQ(play(5, "shot " + folder.Path("shot.png")), first);
+    EXPECT_THAT(folder.Read("shot.png"), StartsWith("\x89PNG"));
+    EXPECT_NE(play(6, ""), first);
+}
+
+struct PlayerTest : DriverTest, testing::WithParamInterface<std::tuple<bool, int>> {
+    PlayerTest() { std::tie(options.mouse, options.fps) = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(ByTouchAndMouseAtAnyFrameRate, PlayerTest,
+                         testing::Combine(testing::Bool(), testing::Values(20, 144)));
+
+TEST_P(PlayerTest, BuildsFromTheBarAndTheSheetAndCancelsARefusedPlacement) {
+    AddAsset("Levels/GameUnlockTresholds.json", R"({"pointsToOneXP": 1, "towerTresholds": []})");
+    LoadLevel(LevelWith(5000, 1));
+    for (const std::string cell : {"3 2", "3 0", "1 2", "-3 1"}) {
+        ExpectFailure("build GUN " + cell, "line 1:", "no tower can stand");
+        EXPECT_FALSE(MouseZoneController::isCreatingTowerPhase());
+    }
+    EXPECT_EQ(State().money, 5000);
+
+    Run("build GUN 0 0\n build FLAME 0 4\n build FLAME 5 0\n build SNIPER 6 4\n sell 5 0");
+    EXPECT_THAT(State().towers, ElementsAre(FieldsAre(_, TowerType::GUN, 1, Cell(0, 0), _),
+                                            FieldsAre(_, TowerType::FLAME, 1, Cell(0, 4), _),
+                                            FieldsAre(_, TowerType::SNIPER, 1, Cell(6, 4), _)));
+}
+
+TEST_P(PlayerTest, WaitsForMoneyAndUnlocksAndGetsPastTheirMessages) {
+    AddAsset("Levels/GameUnlockTresholds.json", R"({"pointsToOneXP": 1, "towerTresholds": [
+        {"type": "GUN", "unlockAtLevel": 0, "damageToUnlockUpgrade": [3, 15]}]})");
+    AddAsset("Settings/EnemySettings.json", R"({"enemies": [
+        {"type": "TRIANGLE", "findPath": "SHORTEST", "health": 1, "speed": 0.3, "score": 1, "money": 40}]})");
+    LoadLevel(LevelWith(50, 80));
+    Run("build GUN 2 3\n start\n build LASER 6 0\n upgrade 2 3\n upgrade 2 3\n until wave 2");
+    EXPECT_EQ(TowerAt({2, 3})->level, 3);
+    ExpectFailure("upgrade 2 3", "line 1:", "top level");
+
+    GameEvents::towerUnlockLevel.Publish({TowerType::LASER, 2});
+    GameEvents::towerUnlockLevel.Publish({TowerType::LASER, 3});
+    Run("sell 6 0\n until win");
+    EXPECT_EQ(State().towers.size(), 1u);
+    EXPECT_THAT(State().dialogs, ElementsAre("WIN_GAME"));
+}
+
+}  // namespace
+}  // namespace hexward
