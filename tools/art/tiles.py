@@ -21,7 +21,7 @@ def wall():
 
 def free():
     # Sheer, so that the hue of the wave and the ripples of the lattice show through the board.
-    return polygon(regular(6, 49), fill="#09122f", alpha=0.5) + polygon(regular(6, 49), stroke="#1c3166", width=2.4)
+    return polygon(regular(6, 49), fill="#09122f", alpha=0.5) + polygon(regular(6, 49), stroke="#233c78", width=2.4)
 
 
 def corner_marks(radius, share, color, width):
