@@ -6,6 +6,7 @@
 #include "engine/ecs/World.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
+#include "game/board/MouseZoneController.h"
 #include "game/dialogs/DialogService.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/model/Components.h"
@@ -239,13 +240,19 @@ Vec2 Driver::ReachTowerButton(TowerType type) {
 }
 
 void Driver::Place(TowerType type, Cell cell) {
+    // A message may have kept an earlier attempt from putting its tower down.
+    CancelPlacement();
     hand.PickUp(ReachTowerButton(type));
     hand.PutDown(cell);
     if (TowerAt(cell)) return;
 
-    // Over a cell that would cut a path the cursor stays, until it is put down off the board.
-    hand.Tap({1, Screen::Get().height - 1});
+    CancelPlacement();
     throw Refusal(fmt::format("no tower can stand on {} {}", cell.x, cell.y));
+}
+
+// Over a cell that would cut a path the cursor stays, until it is put down off the board.
+void Driver::CancelPlacement() {
+    if (MouseZoneController::isCreatingTowerPhase()) hand.Tap({1, Screen::Get().height - 1});
 }
 
 void Driver::Select(Entity tower, Cell cell) {

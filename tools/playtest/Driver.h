@@ -41,6 +41,7 @@ private:
     void ClosePanel();
     Vec2 ReachTowerButton(TowerType type);
     void Place(TowerType type, Cell cell);
+    void CancelPlacement();
     void Select(Entity tower, Cell cell);
 
     RandomStream monkeyRandom;

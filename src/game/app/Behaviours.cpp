@@ -7,6 +7,7 @@
 #include "game/board/MouseZoneController.h"
 #include "game/board/PortalController.h"
 
+#include "game/dialogs/AlertDialogController.h"
 #include "game/dialogs/GameOverController.h"
 #include "game/dialogs/LevelButtonController.h"
 #include "game/dialogs/LevelStudioController.h"
@@ -16,6 +17,7 @@
 #include "game/dialogs/TankButton.h"
 #include "game/dialogs/TankStudioController.h"
 #include "game/dialogs/WinGameController.h"
+#include "game/dialogs/WorkShopController.h"
 
 #include "game/enemies/EnemySpawner.h"
 
@@ -83,6 +85,11 @@ void RegisterDialogs(BehaviourTypes& types) {
     types.Add<TankStudioController>("TankStudioController");
     types.Add<TankButton>("TankButton");
     types.Add<ResizeController>("ResizeController");
+    types.Add<WorkShopController>("WorkShopController").Offer("OnClose", &WorkShopController::OnClose);
+    types.Add<WorkShopSlot>("WorkShopSlot");
+    types.Add<AlertDialogController>("AlertDialogController")
+        .Offer("OnNext", &AlertDialogController::OnNext)
+        .Offer("OnExit", &AlertDialogController::OnExit);
     types.Add<StopGameController>("StopGameController")
         .Offer("OnClose", &StopGameController::OnClose)
         .Offer("OnExit", &StopGameController::OnExit)

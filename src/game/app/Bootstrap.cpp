@@ -6,6 +6,7 @@
 #include "game/board/PortalController.h"
 #include "game/board/Utils.h"
 #include "game/dialogs/DialogService.h"
+#include "game/dialogs/TutorialService.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
 #include "game/services/EnemyService.h"
@@ -74,6 +75,7 @@ void Bootstrap::InitializeBeforeSceneLoad() {
     Scenes::Get().sceneLoaded.Subscribe(run, onLoadScene);
     Scenes::Get().activeSceneChanged.Subscribe(run, onActiveSceneChange);
     Game::dialogService = std::make_shared<DialogService>();
+    Game::tutorialService = std::make_shared<TutorialService>();
     PlayerDataService::Initialize(false);
     GameUnlockTresholdsService::Initialize();
 }

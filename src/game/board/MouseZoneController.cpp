@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Canvases.h"
 #include "game/board/Grid.h"
 #include "game/board/Utils.h"
 #include "game/model/Game.h"
@@ -78,7 +79,7 @@ void MouseZoneController::Update() {
     const Vec3 pointed = Camera::Main().ScreenToWorld(pointer.position);
     Object().position = {pointed.x, pointed.y + (pointer.isTouch ? kTouchOffset : 0), 0};
     const Cell cell = HexMap::WorldToCell(Object().position);
-    const bool commits = pointer.isTouch ? pointer.wentUp : pointer.wentDown;
+    const bool commits = Commits(pointer);
 
     if (!IsCandidate(cell)) {
         ShowRefused();
@@ -94,6 +95,15 @@ void MouseZoneController::Update() {
 
 void MouseZoneController::OnDestroy() {
     if (neon) neon->Destroy();
+}
+
+// A dialog can come up while a tower is carried. Answering it must not build on the cell behind its button.
+bool MouseZoneController::Commits(const Pointer& pointer) {
+    if (pointer.wentDown) {
+        const SceneObject* hit = Canvases::Get().HitAt(pointer.position);
+        pressIsOnDialog = hit && hit->FindUpwards<Canvas>() == Game::canvasDialog.Get();
+    }
+    return !pressIsOnDialog && (pointer.isTouch ? pointer.wentUp : pointer.wentDown);
 }
 
 bool MouseZoneController::IsCandidate(Cell cell) const {

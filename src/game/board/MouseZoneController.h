@@ -11,6 +11,7 @@
 namespace hexward {
 
 class SpriteRenderer;
+struct Pointer;
 
 class MouseZoneController : public Behaviour {
 public:
@@ -36,6 +37,7 @@ private:
     void Update() override;
     void OnDestroy() override;
 
+    bool Commits(const Pointer& pointer);
     bool IsCandidate(Cell cell) const;
     bool KeepsPathsOpen(Cell cell);
     void ShowAccepted(Cell cell);
@@ -60,6 +62,7 @@ private:
     // The cell that `pathPossible` is about.
     std::optional<Cell> last;
     bool pathPossible = false;
+    bool pressIsOnDialog = false;
 };
 
 }  // namespace hexward

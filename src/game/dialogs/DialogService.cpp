@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Template.h"
+#include "game/dialogs/AlertDialogController.h"
 #include "game/dialogs/GameOverController.h"
 #include "game/dialogs/LevelStudioController.h"
 #include "game/dialogs/LevelsBasicModeController.h"
@@ -10,6 +11,7 @@
 #include "game/dialogs/StopGameController.h"
 #include "game/dialogs/TankStudioController.h"
 #include "game/dialogs/WinGameController.h"
+#include "game/dialogs/WorkShopController.h"
 
 namespace hexward {
 
@@ -48,6 +50,18 @@ Task<typename Controller::Result> DialogService::Open(DialogsTypes kind, Ref<Sce
 
 DialogTask<TowerDialogResult> DialogService::OpenTankStudio(SceneObject& parent) {
     return Open<TankStudioController>(DialogsTypes::TANK_STUDIO, parent);
+}
+
+DialogTask<std::vector<TowerType>> DialogService::OpenChooseTanks(SceneObject& parent) {
+    return Open<WorkShopController>(DialogsTypes::CHOOSE_TANK, parent);
+}
+
+DialogTask<std::string> DialogService::OpenAlert(SceneObject& parent, AlertConfig config, bool onlyOne) {
+    const auto setUp = [config = std::move(config)](AlertDialogController& alert) {
+        alert.SetConfig(config);
+        alert.StartAnimation();
+    };
+    return Open<AlertDialogController>(DialogsTypes::ALERT, parent, setUp, onlyOne);
 }
 
 DialogTask<std::string> DialogService::OpenStopGame(SceneObject& parent) {

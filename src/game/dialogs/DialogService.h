@@ -13,6 +13,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/reactive/Task.h"
 #include "engine/ui/Canvas.h"
+#include "game/dialogs/AlertConfig.h"
 #include "game/dialogs/TowerDialogResult.h"
 #include "game/model/ScriptableLevel.h"
 
@@ -50,6 +51,10 @@ public:
 
     // The tower whose placement has just begun.
     DialogTask<TowerDialogResult> OpenTankStudio(SceneObject& parent);
+    // The tower in each of the workshop's slots.
+    DialogTask<std::vector<TowerType>> OpenChooseTanks(SceneObject& parent);
+    // "NEXT" or "CLOSE". Without `onlyOne` it opens on top of any other alert.
+    DialogTask<std::string> OpenAlert(SceneObject& parent, AlertConfig config, bool onlyOne);
     // "EXIT", "RESTART" or "TUTORIAL".
     DialogTask<std::string> OpenStopGame(SceneObject& parent);
     // "EXIT".

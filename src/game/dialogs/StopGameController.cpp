@@ -2,6 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "game/dialogs/TutorialService.h"
 #include "game/model/Game.h"
 
 namespace hexward {
@@ -31,6 +33,7 @@ void StopGameController::ResumeWith(std::string answer) {
 
 void StopGameController::OnTutorial() {
     ResumeWith("TUTORIAL");
+    Run(Scenes::Get().SceneLifetime(), Game::tutorialService->Introduce());
 }
 
 void StopGameController::OnClickSound() {

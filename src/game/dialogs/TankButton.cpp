@@ -63,7 +63,7 @@ void TankButton::OnPlayerLevelUp(int level) {
     }
 }
 
-// The sheet covers every control that spends money, so a card only has to notice a rise.
+// The open sheet covers the controls that spend money, so a card only has to notice a rise.
 void TankButton::OnChangeMoney(int balance) {
     if (moneyCost != -1 && balance >= moneyCost && !isLocked) Enable();
 }

@@ -1,7 +1,7 @@
 #include "game/hud/LevelController.h"
 
 #include "engine/core/Numbers.h"
-// MSG#include "game/dialogs/MessageService.h"
+#include "game/dialogs/MessageService.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
 #include "game/services/GameUnlockTresholdsService.h"
@@ -13,11 +13,14 @@ void LevelController::Start() {
     GameEvents::wave.Subscribe(*this, [this](const WaveDTO& wave) {
         if (wave.isFreeTime) ConvertScore();
     });
-    // MSG    GameEvents::playerLevelUp.Subscribe(*this, [](int level) {
-    // MSG        for (const TowerType type : kEnumValues<TowerType>) {
-    // MSG            if (GameUnlockTresholdsService::GetUnlockAtLevelOfTower(type) == level)
-    // MessageService::UnlockedNewTower(type); MSG        } MSG    }); MSG GameEvents::towerUnlockLevel.Subscribe(*this,
-    // [](TowerUnlockLevel unlock) { MessageService::UnlockedNewTowerLevel(unlock.type, unlock.level); });
+    GameEvents::playerLevelUp.Subscribe(*this, [](int level) {
+        for (const TowerType type : kEnumValues<TowerType>) {
+            if (GameUnlockTresholdsService::GetUnlockAtLevelOfTower(type) == level)
+                MessageService::UnlockedNewTower(type);
+        }
+    });
+    GameEvents::towerUnlockLevel.Subscribe(
+        *this, [](TowerUnlockLevel unlock) { MessageService::UnlockedNewTowerLevel(unlock.type, unlock.level); });
 }
 
 // What falls short of a whole point of experience carries over to the next time.

@@ -1,0 +1,52 @@
+#include "game/dialogs/WorkShopController.h"
+
+#include "game/dialogs/DialogService.h"
+#include "game/model/Game.h"
+
+namespace hexward {
+namespace {
+
+constexpr float kSlotsPerRow = 3;
+constexpr float kRowHeight = 220;
+
+}  // namespace
+
+std::vector<TowerType> WorkShopController::GetSelectedTanks() {
+    std::vector<TowerType> types;
+    for (const auto& place : workShopSlots) {
+        if (place && place->slot.isSet) types.push_back(place->slot.type);
+    }
+    return types;
+}
+
+void WorkShopController::Load(const Fields& fields) {
+    Dialog::Load(fields);
+    fields.Require("content", content);
+    fields.Require("startGame", startGame);
+}
+
+void WorkShopController::Start() {
+    Dialog::Start();
+    slotSelected.Subscribe(*this, [this](const TowerSlot&) { OnSelectSlot(); });
+    startGame->interactable = false;
+    startGame->AddListener(*this, [this] { OnStartGame(); });
+}
+
+void WorkShopController::CreateSlots(int count) {
+    const Template slotPrefab = Template::Load("UI/WorkShop/Slot");
+    Object().Get<UiRect>().sizeDelta.y += std::ceil(static_cast<float>(count) / kSlotsPerRow) * kRowHeight;
+    workShopSlots.clear();
+    for (int id = 0; id < count; ++id) {
+        workShopSlots.emplace_back(slotPrefab.Instantiate(*content).Get<WorkShopSlot>())->id = id;
+    }
+}
+
+void WorkShopController::OnSelectSlot() {
+    startGame->interactable = GetSelectedTanks().size() == workShopSlots.size();
+}
+
+void WorkShopController::OnStartGame() {
+    if (!Game::dialogService->isOpenDialog(DialogsTypes::TANK_STUDIO)) AnswerAndHide(GetSelectedTanks());
+}
+
+}  // namespace hexward

@@ -1,0 +1,34 @@
+// The workshop: the player fills each of its slots with a tower, and it answers with their types.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/AppStatic.h"
+#include "game/dialogs/DialogBase.h"
+#include "game/dialogs/WorkShopSlot.h"
+
+namespace hexward {
+
+class WorkShopController : public DialogBase<std::vector<TowerType>> {
+public:
+    static inline std::vector<Ref<WorkShopSlot>>& workShopSlots = AppStatic();
+    // A slot was filled or emptied.
+    static inline Subject<TowerSlot>& slotSelected = AppStatic();
+
+    // The types in the slots that are filled.
+    static std::vector<TowerType> GetSelectedTanks();
+
+    void CreateSlots(int count);
+    void OnClose() { StartHide(); }
+
+private:
+    void Load(const Fields& fields) override;
+    void Start() override;
+    void OnSelectSlot();
+    void OnStartGame();
+
+    Ref<SceneObject> content;
+    Ref<Button> startGame;
+};
+
+}  // namespace hexward
