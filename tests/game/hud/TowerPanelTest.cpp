@@ -18,6 +18,7 @@ TEST_F(TowerPanelTest, ATowerEarnsItsNextLevelIsUpgradedAndIsSoldForAShareOfAllT
 
     for (int i = 0; i < 5; ++i) Run("spawn TRIANGLE 1\n wait 3");
     EXPECT_EQ(TextOf("Damage"), "5");
+    EXPECT_TRUE(Shows("You unlocked new GUN level"));
     const int before = State().money;
     Run("upgrade 3 10\n wait 1");
     EXPECT_EQ(State().money, before - 80);
