@@ -1,4 +1,5 @@
 // The workshop: the player fills each of its slots with a tower, and it answers with their types.
+// Open it under "Canvas", where its slots open the tower sheet: that then comes up in front of it.
 #pragma once
 
 #include <vector>

@@ -161,8 +161,8 @@ class WorkShopTest : public LevelDialogTest {
 protected:
     void SetUp() override {
         LoadHall();
-        Open(Game::dialogService->OpenChooseTanks(Dialogs()), answers);
-        Dialogs().FindDownwards<WorkShopController>()->CreateSlots(2);
+        Open(Game::dialogService->OpenChooseTanks(SceneObjectAt("Canvas")), answers);
+        SceneObjectAt("Canvas").FindDownwards<WorkShopController>()->CreateSlots(2);
         Play().Wait(1);
     }
 
