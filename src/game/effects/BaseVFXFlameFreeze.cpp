@@ -20,7 +20,7 @@ constexpr int kHoldTheFireMs = 300;
 
 void BaseVFXFlameFreeze::UnsubscribeAll() {
     for (const auto& [tower, running] : std::exchange(subscriptionManager, {})) {
-        if (running) running->currentUse.DisposeAll();
+        if (running) running->DisposeAllSubscription();
     }
 }
 
@@ -56,7 +56,7 @@ void BaseVFXFlameFreeze::OnHandleUpdate() {
 }
 
 void BaseVFXFlameFreeze::OnHandleCloseAnimation(bool holdTheFire) {
-    currentUse.DisposeAll();
+    DisposeAllSubscription();
     if (holdTheFire) {
         After(currentUse, Milliseconds(kHoldTheFireMs), [this] { DisableEffect(); });
     } else {

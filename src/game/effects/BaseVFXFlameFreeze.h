@@ -11,7 +11,7 @@
 
 namespace hexward {
 
-class BaseVFXFlameFreeze : public VFXSleep {
+class BaseVFXFlameFreeze : public VFXBase {
 public:
     // From the tower's centre to where the effect stands.
     static constexpr float offset = 0.25f;
@@ -19,11 +19,7 @@ public:
     // Stops every burst where it is, at the end of the level.
     static void UnsubscribeAll();
 
-    // At 0 the effect stops emitting, and fades.
-    void ParticleCount(int count) { visualEffect->SetInt("Count", count); }
     void setLength(float length) { visualEffect->SetFloat("Length", length); }
-    // How long the fading takes.
-    virtual int GetDisableEffectTimeOutMs() const = 0;
 
 protected:
     void StartBurst(const BaseEffectDTO& effect, int lengthMs, int castIntervalMs);
@@ -41,6 +37,7 @@ private:
 
     // A step that fails, as each does once the tower is sold, hides the effect and closes the burst.
     void Attempt(void (BaseVFXFlameFreeze::*step)());
+    void DisposeAllSubscription() { currentUse.DisposeAll(); }
     void OnHandleUpdate();
     void OnHandleCloseAnimation(bool holdTheFire);
     void DisableEffect();

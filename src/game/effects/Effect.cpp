@@ -29,12 +29,12 @@ void Effect::Show(Behaviour& owner, Vec3 position, const EffectOptions& options)
 }
 
 // An instance that was never shown still has the template's values.
-void Effect::TakeDurationFrom(const BaseEffectInfo& unused) {
+void Effect::TakeDurationFrom(const BaseEffectInfo& fresh) {
     durationKnown = true;
-    if (!unused.isVFX) {
-        totalDuration = unused.ParticleDuration();
-    } else if (unused.totalDuration != 0) {
-        totalDuration = unused.totalDuration;
+    if (!fresh.isVFX) {
+        totalDuration = fresh.ParticleDuration();
+    } else if (fresh.totalDuration != 0) {
+        totalDuration = fresh.totalDuration;
     }
 }
 

@@ -38,7 +38,7 @@ private:
         std::uint64_t frame;
     };
 
-    void TakeDurationFrom(const BaseEffectInfo& unused);
+    void TakeDurationFrom(const BaseEffectInfo& fresh);
     void HideLater(Behaviour& owner, SceneObject& instance);
     void HideShownIn(std::uint64_t frame);
 

@@ -35,6 +35,10 @@ void FreezeController::HandleEffect(const BaseEffectDTO& effect) {
 void FreezeController::OnHandleRayCast() {
     const Quat facing = TowerRotation();
     ChillAlong(facing);
+    collisionN(facing);
+}
+
+void FreezeController::collisionN(Quat facing) {
     for (int pair = 1; pair <= freeze.rayCastCount / 2; ++pair) {
         const float degrees = freeze.rayCastAngular * static_cast<float>(pair);
         ChillAlong(facing * SideTurn(degrees));

@@ -13,6 +13,8 @@ public:
 
 private:
     void OnHandleRayCast() override;
+    // The fan of side rays.
+    void collisionN(Quat facing);
     void ChillAlong(Quat facing);
 
     // As it was when the burst began.

@@ -16,6 +16,7 @@
 #include "game/services/Utilities.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace hexward {
 namespace {
@@ -42,6 +43,12 @@ void OnCreateLaser(const LaserEffect& beam) {
 void OnDestroyLaser(const LaserEffect& beam) {
     for (const bool front : {true, false}) FXManager::Instance().RemoveLaser({beam.tower.index, front});
 }
+
+// These take the event as it is, and fetch what they need from the pools themselves.
+constexpr auto OnCreateFlame = FlameController::HandleEffect;
+constexpr auto OnCreateFreeze = FreezeController::HandleEffect;
+constexpr auto OnCreateBolt = ElectricController::HandleEffect;
+constexpr auto OnBulletExplosion = CannonExplosionController::HandleEffect;
 
 void OnCreateImpulse(const ImpulseEffect& record) {
     FXManager::Instance().GetImpulse().StartEffect(record);
@@ -77,16 +84,15 @@ void VFXController::Start() {
     Events::FXEffect.Subscribe(*this, VFXEffect);
     Events::laser.Subscribe(*this, OnCreateLaser);
     Events::laser.Where([](const LaserEffect& beam) { return !beam.isLaserActive; }).Subscribe(*this, OnDestroyLaser);
-    Events::flame.Subscribe(*this, FlameController::HandleEffect);
-    Events::bolt.Subscribe(*this, ElectricController::HandleEffect);
+    Events::flame.Subscribe(*this, OnCreateFlame);
+    Events::bolt.Subscribe(*this, OnCreateBolt);
     Events::impulse.Subscribe(*this, OnCreateImpulse);
-    Events::freeze.Subscribe(*this, FreezeController::HandleEffect);
+    Events::freeze.Subscribe(*this, OnCreateFreeze);
     Events::wormHole.Subscribe(*this, OnCreateWormHole);
-    Events::muzzle.Subscribe(*this, [this](const auto& muzzle) { muzzleService.HandleMuzzleEffect(muzzle); });
-    Events::hitEnemy.Subscribe(*this, [this](const auto& hit) { enemyEffectService->HandleHitEffect(hit); });
-    Events::destroyEnemy.Subscribe(*this,
-                                   [this](const auto& death) { enemyEffectService->HandleDestroyEffect(death); });
-    Events::cannon.Subscribe(*this, CannonExplosionController::HandleEffect);
+    Events::muzzle.Subscribe(*this, std::bind_front(&VFXController::OnCreateMuzzle, this));
+    Events::hitEnemy.Subscribe(*this, std::bind_front(&VFXController::OnHitEnemy, this));
+    Events::destroyEnemy.Subscribe(*this, std::bind_front(&VFXController::OnDestroyEnemy, this));
+    Events::cannon.Subscribe(*this, OnBulletExplosion);
     GameEvents::enemyFinishMap.Subscribe(*this, OnEnemyFinishMap);
 }
 

@@ -14,6 +14,10 @@ private:
     void Start() override;
     void OnDestroy() override;
 
+    void OnCreateMuzzle(const MuzzleDTO& muzzle) const { muzzleService.HandleMuzzleEffect(muzzle); }
+    void OnHitEnemy(const HitEnemyEffectDTO& hit) const { enemyEffectService->HandleHitEffect(hit); }
+    void OnDestroyEnemy(const DestroyEnemyEffectDTO& death) const { enemyEffectService->HandleDestroyEffect(death); }
+
     MuzzleService muzzleService;
     std::optional<EnemyEffectService> enemyEffectService;
 };

@@ -32,7 +32,8 @@ void HealthTileSystem::Update(World& world, float) {
         for (const TriggerContact& contact : contacts.list) {
             if (contact.state != ContactState::Enter) continue;
             EnemyInfo* info = world.Find<EnemyInfo>(contact.other);
-            if (!info || info->health >= info->maxHealth) continue;
+            // The dead stay until the end of the frame, or of the next after a laser's hit, and must stay dead.
+            if (!info || info->health <= 0 || info->health >= info->maxHealth) continue;
             ++info->health;
             info->damageReceived = SaturatingSubtract(info->damageReceived, 1);
             heals.push_back(transform.position);

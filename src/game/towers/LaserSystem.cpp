@@ -44,6 +44,7 @@ void RunTimers(LaserComponent& laser, bool hasTarget, float dt) {
 void LaserSystem::Update(World& world, float dt) {
     beams.clear();
     dealt.clear();
+    claimed.assign(world.IndexLimit(), 0);
     FireFrontBeams(world);
     FireBackBeams(world);
 
@@ -97,7 +98,9 @@ void LaserSystem::Burn(World& world, Entity tower, Vec3 from, Vec3 to) {
     for (const Entity hit : hits) {
         const EnemyInfo* enemy = world.Find<EnemyInfo>(hit);
         if (!enemy) continue;
-        dealt.push_back(CreditTower(world, tower, DamageShare(enemy->health, damage)));
+        const int share = DamageShare(enemy->health - claimed[hit.index], damage);
+        claimed[hit.index] += share;
+        dealt.push_back(CreditTower(world, tower, share));
         // Lands on the enemy as it is at the end of the frame, on top of whatever else has happened to it by then.
         EndSimulationCommandBuffer::Get().Record([hit, damage](World& later) { HitEnemy(later, hit, damage); });
     }

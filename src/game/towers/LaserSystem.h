@@ -25,6 +25,8 @@ private:
     std::vector<LaserEffect> beams;
     std::vector<TowerDealtDamageDTO> dealt;
     std::vector<Entity> hits;
+    // By entity index, the health that this frame's beams have been credited with and have yet to take.
+    std::vector<int> claimed;
 };
 
 }  // namespace hexward

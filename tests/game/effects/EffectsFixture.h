@@ -1,27 +1,24 @@
 // An open board on which a test stands towers and motionless enemies exactly where it wants them.
 #pragma once
 
-#include "engine/ecs/World.h"
 #include "engine/scene/SceneObject.h"
 #include "game/effects/FXManager.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/model/Game.h"
-#include "game/model/GameEvents.h"
-#include "game/model/Tags.h"
 #include "game/services/MathTools.h"
-#include "support/GameTest.h"
+#include "game/towers/TowerTest.h"
 
 namespace hexward {
 
-class EffectsFixture : public GameTest {
+class EffectsFixture : public TowerTest {
 protected:
     static constexpr int kHealth = 100000;
-    // The middle of cell (4, 4), where the first tower stands.
+    // The middle of the site, where a tower stands unless it is given a cell.
     static constexpr Vec3 kCentre{1.8f, 1.5588f, 0};
 
     void SetUp() override {
         EnterLevel();
-        GameEvents::towerTotalDealtDamage.Subscribe(watching, [this](const auto& event) { dealt.push_back(event); });
+        GameEvents::towerTotalDealtDamage.Subscribe(listening, [this](const auto& event) { dealt.push_back(event); });
     }
 
     void EnterLevel() {
@@ -29,25 +26,6 @@ protected:
           "map": {"origin": [0, 0], "rows": ["S.......E", ".........", ".........", ".........", ".........",
                                              ".........", ".........", ".........", "........E"]},
           "waves": {"context": [{"enemyCounts": [{"enemy": "TRIANGLE", "count": 1, "durationSeconds": 1}]}]}})");
-    }
-
-    // It faces up.
-    Entity Build(TowerType type, int level = 1, Vec3 position = kCentre) {
-        Entity tower;
-        Lifetime building;
-        GameEvents::createTower.Subscribe(building, [&tower](const TowerUpgrade& built) { tower = built.entity; });
-        GameEvents::mouseClickChooseTile.Publish({type, position});
-        for (int from = 1; from < level; ++from) {
-            World::Get().Add<TagUpgrade>(tower);
-            GameEvents::levelUp.Publish({tower, type, from, LevelUpState::START});
-            Until([tower] { return !World::Get().Has<TagUpgrade>(tower); }, 30);
-        }
-        return tower;
-    }
-
-    static void Sell(Entity tower) {
-        GameEvents::deleteTower.Publish({tower, Of<TowerInfo>(tower).towerType});
-        World::Get().Destroy(tower);
     }
 
     // At that distance from the centre; 90 degrees is straight ahead of a new tower.
@@ -61,10 +39,6 @@ protected:
         return enemy;
     }
 
-    template <class T>
-    static T& Of(Entity entity) {
-        return World::Get().Get<T>(entity);
-    }
     template <class T>
     static bool Has(Entity entity) {
         return World::Get().Has<T>(entity);
@@ -93,7 +67,6 @@ protected:
     }
 
     std::vector<TowerDealtDamageDTO> dealt;
-    Lifetime watching;
 };
 
 }  // namespace hexward

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(VFXControllerTest, HitsAndDeathsShowTheEnemysOwnFigure) {
     std::vector<Vec3> ripples;
-    GameEvents::meshDeform.Subscribe(watching, [&ripples](Vec3 point) { ripples.push_back(point); });
+    GameEvents::meshDeform.Subscribe(listening, [&ripples](Vec3 point) { ripples.push_back(point); });
     GameEffectsEvents::hitEnemy.Publish({{.enemyType = EnemyType::SQUARE}, {.position = kCentre}});
     GameEffectsEvents::destroyEnemy.Publish({EnemyType::CHAOSTAR, {1.25f, 0.75f, 0}, 3});
 

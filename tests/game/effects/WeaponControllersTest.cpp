@@ -178,7 +178,7 @@ TEST_F(WeaponTest, AnImpulseStrikesOnceAfterChargingAndItsBubblesReachFurther) {
 TEST_F(WeaponTest, AShellHurtsAndSlowsAllAroundItUnlessItsTowerWasSold) {
     const Entity tower = BuildBlind(TowerType::CANNON, 3), plain = BuildBlind(TowerType::CANNON);
     int shakes = 0;
-    GameEffectsEvents::cameraShake.Subscribe(watching, [&shakes](const CameraShake&) { ++shakes; });
+    GameEffectsEvents::cameraShake.Subscribe(listening, [&shakes](const CameraShake&) { ++shakes; });
     const auto [inside, outside] = EitherSideOf(0.5f, 30);
     const Entity dead = Enemy(0.45f);
     Play().Step();
@@ -202,8 +202,7 @@ TEST_F(WeaponTest, AShellHurtsAndSlowsAllAroundItUnlessItsTowerWasSold) {
 }
 
 TEST_F(WeaponTest, AWormholeGathersEnemiesSparesThemNoDamageAndLetsThemGo) {
-    const Entity tower = BuildBlind(TowerType::GRAVITIES),
-                 laser = Build(TowerType::LASER, 1, kCentre - Vec3{0, 0.78f, 0});
+    const Entity tower = BuildBlind(TowerType::GRAVITIES), laser = Build(TowerType::LASER, 1, {4, 2});
     const auto [inside, outside] = EitherSideOf(1, 80);
     Of<LocalTransform>(outside).position.x += 3;
     GameEffectsEvents::wormHole.Publish({kCentre, tower});

@@ -16,7 +16,7 @@ protected:
     HudTest() {
         AddAsset("Levels/GameUnlockTresholds.json", R"({"pointsToOneXP": 30, "towerTresholds": [
             {"type": "GUN", "unlockAtLevel": 0, "damageToUnlockUpgrade": [5, 2000000000]},
-            {"type": "CANNON", "unlockAtLevel": 0, "damageToUnlockUpgrade": [0, 0]},
+            {"type": "CANNON", "unlockAtLevel": 0, "damageToUnlockUpgrade": [0, 0, 0]},
             {"type": "LASER", "unlockAtLevel": 1, "damageToUnlockUpgrade": [500, 2000]}]})");
         AddAsset("Settings/TowerSettings.json", R"({"towers": [
             {"type": "GUN", "name": "Gun", "price": 100, "zoneRadius": 1.5, "sprite": "GUN_1",
@@ -26,7 +26,8 @@ protected:
             {"type": "CANNON", "name": "Cannon", "price": 150, "zoneRadius": 1, "sprite": "CANNON_1",
              "deletePricePercent": 50, "level": [
                 {"price": 60, "durationMs": 4000, "sprite": "CANNON_2", "zoneRadius": 1},
-                {"price": 70, "durationMs": 0, "sprite": "CANNON_3", "zoneRadius": 1}]},
+                {"price": 70, "durationMs": 0, "sprite": "CANNON_3", "zoneRadius": 1},
+                {"price": 80, "durationMs": 0, "sprite": "CANNON_3", "zoneRadius": 1}]},
             {"type": "LASER", "name": "Laser", "price": 10, "zoneRadius": 1, "sprite": "LASER_1",
              "deletePricePercent": 50, "level": []},
             {"type": "SNIPER", "name": "Sniper", "price": 20, "zoneRadius": 2, "sprite": "SNIPER_1",

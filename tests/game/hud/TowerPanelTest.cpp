@@ -56,7 +56,7 @@ TEST_F(TowerPanelTest, NobodyPaysTwiceForOneUpgrade) {
     Run("upgrade 1 1\n wait 0.1");
     EXPECT_EQ(State().money, paid + 1 - 70);
     EXPECT_EQ(TextOf("Level"), "3");
-    EXPECT_FALSE(FindControl("Upgrade"));
+    EXPECT_FALSE(FindControl("Upgrade")) << "the catalogue lists a fourth level, but no weapon has values for one";
     EXPECT_FALSE(Named("Locked Upgrade").IsActive());
     EXPECT_TRUE(Shows("Top level"));
 }

@@ -1,5 +1,6 @@
 #include "TowerTest.h"
 
+#include "game/services/LoadPrefabSystem.h"
 #include "game/towers/HitRule.h"
 
 namespace hexward {
@@ -46,6 +47,41 @@ TEST_F(LaserTest, TwoLasersAndWhateverElseStrikesInThatFrameAllCount) {
     EXPECT_EQ(Statistic(second), 4);
     EXPECT_EQ(HealthLost(enemy), 108);
     EXPECT_EQ(Of<EnemyInfo>(enemy).speed, 0.125f);
+}
+
+TEST_F(LaserTest, TwoLasersShareAKillAndTheirSurplusPassesToTheChildWithWhatWasPledged) {
+    AddAsset("Settings/EnemySettings.json", R"({"enemies": [
+        {"type": "TRIANGLE", "health": 50, "speed": 1},
+        {"type": "SQUARE", "health": 6, "speed": 1, "child": "TRIANGLE"}]})");
+    LoadBoard();
+    const Entity first = Build(TowerType::LASER), second = Build(TowerType::LASER, 1, {6, 4});
+    const Entity enemy = Dummy({0.45f, -0.8f}, 6, EnemyType::SQUARE);
+    Of<EnemyInfo>(enemy).damageReceived = 1;
+    const auto& kills = Listen(GameEvents::destroyEnemy);
+    AwaitTick(first);
+    EXPECT_EQ(Statistic(first), 4);
+    EXPECT_EQ(Statistic(second), 2);
+
+    Play().Step();
+    EXPECT_EQ(kills.size(), 1u);
+    ASSERT_EQ(State().enemies.size(), 1u);
+    EXPECT_EQ(State().enemies[0].type, EnemyType::TRIANGLE);
+    EXPECT_EQ(State().enemies[0].health, 50 - (1 + 4 + 4 - 6));
+}
+
+TEST_F(LaserTest, AnEnemyThatABeamHasKilledIsNeitherHealedNorShotAt) {
+    LoadBoard();
+    const Entity laser = Build(TowerType::LASER), enemy = Dummy({0, -0.8f}, 4);
+    AwaitTick(laser);
+    ASSERT_EQ(Of<EnemyInfo>(enemy).health, 0);
+
+    // It is removed in the next frame, which begins with its entering a heal tile and a gun's zone.
+    const Entity tile = World::Get().Instantiate(LoadPrefabSystem::GetPrefab(PrefabType::TILE));
+    World::Get().Add(tile, Of<LocalTransform>(enemy));
+    Build(TowerType::GUN, 1, {5, 3});
+    Play().Step();
+    EXPECT_FALSE(World::Get().Exists(enemy));
+    EXPECT_THAT(Bullets(), testing::IsEmpty());
 }
 
 TEST_F(LaserTest, ASingleLaserRestsBetweenBurstsAndOnlyReloadsWithATarget) {

@@ -31,8 +31,9 @@ void TowerTest::LoadBoard() {
 }
 
 Entity TowerTest::Build(TowerType type, int level, Cell cell) {
+    const auto& built = Listen(GameEvents::createTower);
     GameEvents::mouseClickChooseTile.Publish({type, HexMap::CellToWorld(cell)});
-    const Entity tower = TowerAt(cell).value().entity;
+    const Entity tower = built.at(0).entity;
     for (int reached = 1; reached < level; ++reached) {
         StartUpgrade(tower);
         FinishUpgrade(tower);
