@@ -13,20 +13,18 @@ namespace hexward {
 namespace {
 
 // Plays a long, level signal for a moment while OpenAL records its output, and gives the loudest sample.
-// OpenAL reads its configuration once per process, so this takes a process of its own.
 int RecordedPeak(float volume) {
-    const TempFolder folder;
+    // OpenAL reads its configuration only once, so every recording of this process goes to the same place.
+    static const TempFolder folder;
     folder.Write("openal.conf", "[general]\ndrivers=wave\nsample-type=int16\n[wave]\nfile=" + folder.Path("out.wav"));
-    const auto play = [&] {
-        setenv("ALSOFT_CONF", folder.Path("openal.conf").c_str(), 1);
-        auto device = OpenAudioDevice();
-        if (!device) _exit(1);
+    setenv("ALSOFT_CONF", folder.Path("openal.conf").c_str(), 1);
+    unsetenv("ALSOFT_DRIVERS");
+
+    if (const auto device = OpenAudioDevice()) {
         device->Play({std::make_shared<AudioClip>(AudioClip{std::vector<std::int16_t>(44100, 16000)}), volume});
-        for (int waits = 0; waits < 500 && folder.Read("out.wav").size() < 40'000; ++waits) usleep(10'000);
-        device.reset();
-        _exit(0);
-    };
-    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+        const std::size_t enough = folder.Read("out.wav").size() + 40'000;
+        for (int waits = 0; waits < 500 && folder.Read("out.wav").size() < enough; ++waits) usleep(10'000);
+    }
 
     constexpr std::size_t kHeaderSize = 100;
     const std::string recording = folder.Read("out.wav");

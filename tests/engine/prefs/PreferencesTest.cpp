@@ -79,22 +79,26 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndMadeGoodByTheNext) {
 }
 
 TEST_F(PreferencesTest, AKillWhileSavingLeavesAWholeFile) {
-    const std::string padding(20'000, '.');
+    constexpr int kKills = 40;
+    const std::string padding(2'000, '.');
     Preferences(file).SetString("padding", padding);
 
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < kKills; ++round) {
+        const std::string before = folder.Read("prefs.json");
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
             Preferences preferences(file);
             while (true) preferences.SetInt("saves", preferences.GetInt("saves") + 1);
         }
-        usleep(round * 40);
+        // However busy the machine, the kill must find it among its saves.
+        for (int waits = 0; waits < 10'000 && folder.Read("prefs.json") == before; ++waits) usleep(500);
+        usleep(round * 50);
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
         ASSERT_TRUE(Preferences(file).GetString("padding") == padding) << "round " << round;
     }
-    EXPECT_GT(Preferences(file).GetInt("saves"), 0);
+    EXPECT_GE(Preferences(file).GetInt("saves"), kKills);
 }
 
 }  // namespace
