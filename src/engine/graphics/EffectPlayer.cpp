@@ -25,8 +25,8 @@ double Seconds(const std::optional<Formula>& formula, const Formula::Inputs& inp
 
 }  // namespace
 
-EffectPlayer::EffectPlayer(std::shared_ptr<const EffectRecipe> recipe)
-    : recipe(std::move(recipe)), values(this->recipe->firstValues) {}
+EffectPlayer::EffectPlayer(std::shared_ptr<const EffectRecipe> recipe, const double& clock)
+    : recipe(std::move(recipe)), values(this->recipe->firstValues), clock(&clock), startTime(clock) {}
 
 Vec4 EffectPlayer::Get(std::string_view name) const {
     const auto index = recipe->FindParameter(name);
@@ -42,6 +42,7 @@ void EffectPlayer::Set(std::string_view name, const Vec4& value) {
     const auto index = recipe->FindParameter(name);
     if (!index || values.vectors[*index] == value) return;
 
+    const double age = Age();
     const double since = past.empty() ? -kForever : past.back().until;
     const auto changesRate = [&](const Emitter& emitter) { return emitter.rate && emitter.rate->Reads(*index); };
     if (age > std::max(since, 0.0) && std::ranges::any_of(recipe->emitters, changesRate)) {
@@ -57,26 +58,27 @@ void EffectPlayer::Set(std::string_view name, Sprite sprite) {
 
 void EffectPlayer::Restart(std::uint32_t newSeed) {
     seed = newSeed;
-    age = 0;
+    startTime = *clock;
     nextEvent = 0;
     past.clear();
 }
 
 const EffectRecipe::Event* EffectPlayer::TakeEvent() {
     if (nextEvent == recipe->events.size()) return nullptr;
-    if (age < recipe->events[nextEvent].time(InputsFrom(values.vectors))) return nullptr;
+    if (Age() < recipe->events[nextEvent].time(InputsFrom(values.vectors))) return nullptr;
     return &recipe->events[nextEvent++];
 }
 
 Formula::Inputs EffectPlayer::InputsFrom(std::span<const Vec4> vectors) const {
     Formula::Inputs inputs{.parameters = vectors, .seed = seed};
-    inputs.variables[Formula::kTime] = static_cast<float>(age);
+    inputs.variables[Formula::kTime] = static_cast<float>(Age());
     return inputs;
 }
 
 template <class Visit>
 void EffectPlayer::ForEachBrood(const Emitter& emitter, const Visit& visit) const {
     const Formula::Inputs inputs = InputsFrom(values.vectors);
+    const double age = Age();
     const double start = std::max<double>(emitter.start(inputs), -kForever);
     if (emitter.when(inputs) == 0 || age < start) return;
     const double life = Seconds(emitter.life, inputs, emitter.rate ? 1 : kForever);
@@ -108,6 +110,7 @@ int EffectPlayer::ParticleCount() const {
 }
 
 void EffectPlayer::Draw(DrawList& list, float density, float opacity) const {
+    const double age = Age();
     const Affine outer = list.transform;
     Formula::Inputs inputs = InputsFrom(values.vectors);
     list.transform = outer * Affine::Of({0, 0}, glm::radians(recipe->turn(inputs)));

@@ -9,7 +9,8 @@ namespace hexward {
 
 class EffectPlayer {
 public:
-    explicit EffectPlayer(std::shared_ptr<const EffectRecipe> recipe = std::make_shared<EffectRecipe>());
+    // It reads its age off `clock`, so a run costs nothing while nobody looks at it. The clock must outlive it.
+    EffectPlayer(std::shared_ptr<const EffectRecipe> recipe, const double& clock);
 
     const EffectRecipe& Recipe() const { return *recipe; }
     std::uint32_t Seed() const { return seed; }
@@ -23,7 +24,6 @@ public:
 
     // Parameters keep their values.
     void Restart(std::uint32_t newSeed);
-    void Advance(float dt) { age += dt; }
     // The next event whose time has come, once; otherwise null.
     const EffectRecipe::Event* TakeEvent();
 
@@ -45,6 +45,7 @@ private:
         std::int64_t first, end;
     };
 
+    double Age() const { return *clock - startTime; }
     template <class Visit>
     void ForEachBrood(const Emitter& emitter, const Visit& visit) const;
     Formula::Inputs InputsFrom(std::span<const Vec4> vectors) const;
@@ -52,7 +53,8 @@ private:
     std::shared_ptr<const EffectRecipe> recipe;
     EffectValues values;
     std::vector<Past> past;
-    double age = 0;
+    const double* clock;
+    double startTime;
     std::uint32_t seed = 0;
     std::size_t nextEvent = 0;
 };

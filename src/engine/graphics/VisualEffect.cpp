@@ -20,10 +20,12 @@ std::shared_ptr<const EffectRecipe> RecipeOf(const Data& field) {
 
 }  // namespace
 
+VisualEffect::VisualEffect() : player(std::make_shared<EffectRecipe>(), VisualEffects::Get().time) {}
+
 void VisualEffect::Load(const Fields& fields) {
     std::optional<Data> effect;
     fields.Require("effect", effect);
-    player = EffectPlayer(RecipeOf(*effect));
+    player = EffectPlayer(RecipeOf(*effect), VisualEffects::Get().time);
     fields.Read("order", order);
     if (const auto parameters = fields.Find("parameters")) player.ReadValues(*parameters);
     if (const auto bind = fields.Find("bind")) {
@@ -36,7 +38,13 @@ void VisualEffect::Load(const Fields& fields) {
 
 void VisualEffect::OnEnable() {
     Restart();
-    if (!std::exchange(listed, true)) VisualEffects::Get().playing.emplace_back(this);
+    if (player.Recipe().events.empty() || std::exchange(listed, true)) return;
+    VisualEffects::Get().playing.emplace_back(this);
+}
+
+// The wait for the start step is no part of the run.
+void VisualEffect::Start() {
+    player.Restart(player.Seed());
 }
 
 void VisualEffect::Restart() {
@@ -47,8 +55,7 @@ int VisualEffect::GetInt(std::string_view name) const {
     return TruncateToInt(GetFloat(name));
 }
 
-void VisualEffect::Advance(float dt) {
-    player.Advance(dt);
+void VisualEffect::PublishDueEvents() {
     // A listener may hide, destroy or restart the effect; the count keeps a restart from going round for ever.
     for (std::size_t left = player.Recipe().events.size(); left > 0 && IsRunning() && !Object().IsDestroyed(); --left) {
         const EffectRecipe::Event* event = player.TakeEvent();
@@ -67,10 +74,11 @@ void VisualEffect::Draw(DrawList& list, float density, float opacity) const {
 }
 
 void VisualEffects::Advance(float dt) {
+    time += dt;
     std::erase_if(playing, [](Ref<VisualEffect> effect) { return !effect || !(effect->listed = effect->IsActive()); });
     // By index: an event may start more effects.
     for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
-        if (VisualEffect* effect = playing[i].Get(); effect && effect->IsRunning()) effect->Advance(dt);
+        if (VisualEffect* effect = playing[i].Get(); effect && effect->IsRunning()) effect->PublishDueEvents();
     }
 }
 

@@ -13,6 +13,8 @@ public:
     // The name of each timed event. None comes before the start step, so a listener may subscribe in its own.
     Subject<std::string_view> outputEvent;
 
+    VisualEffect();
+
     void Restart();
 
     // A name that the effect lacks reads as zero, and setting it does nothing.
@@ -44,14 +46,15 @@ private:
 
     void Load(const Fields& fields) override;
     void OnEnable() override;
-    void Advance(float dt);
+    void Start() override;
+    void PublishDueEvents();
 
     EffectPlayer player;
     std::vector<Binding> bindings;
     bool listed = false;
 };
 
-// Advances the effects that are playing.
+// The clock of all effects. Only those that have events are visited as it advances.
 class VisualEffects : public Facility<VisualEffects> {
 public:
     void Advance(float dt);
@@ -59,6 +62,8 @@ public:
 private:
     friend class VisualEffect;
 
+    double time = 0;
+    // Those with events that are playing.
     std::vector<Ref<VisualEffect>> playing;
     // Seeds come from this count and not from the game's random numbers, which effects must not disturb.
     std::uint32_t runs = 0;

@@ -58,7 +58,7 @@ void CircleGrid::Sort() {
 }
 
 template <class Touches>
-void CircleGrid::MarkAlong(const Capsule& capsule, std::uint8_t* marks, Touches touches) const {
+void CircleGrid::MarkAlong(const Capsule& capsule, IndexSet& marks, Touches touches) const {
     const float reach = capsule.radius + largestRadius + kMargin;
     const Vec2 span = capsule.to - capsule.from;
     const int lastRow = RowOf(std::max(capsule.from.y, capsule.to.y) + reach);
@@ -74,12 +74,11 @@ void CircleGrid::MarkAlong(const Capsule& capsule, std::uint8_t* marks, Touches 
         const float right = capsule.from.x + std::max(span.x * enters, span.x * leaves) + reach;
         const Circle* circle = sorted.data() + cellStarts[row * columns + ColumnOf(left)];
         const Circle* end = sorted.data() + cellStarts[row * columns + ColumnOf(right) + 1];
-        // No branch: whether a circle is touched is as good as random.
-        for (; circle < end; ++circle) marks[circle->id] = touches(*circle);
+        for (; circle < end; ++circle) marks.InsertIf(touches(*circle), circle->id);
     }
 }
 
-void CircleGrid::MarkTouching(const Capsule& capsule, std::vector<std::uint8_t>& marks) {
+void CircleGrid::MarkTouching(const Capsule& capsule, IndexSet& marks) {
     if (added.empty()) return;
     if (sorted.empty()) Sort();
     const Vec2 from = capsule.from;
@@ -89,10 +88,10 @@ void CircleGrid::MarkTouching(const Capsule& capsule, std::vector<std::uint8_t>&
     const Vec2 span = capsule.to - from;
     const float lengthSquared = glm::dot(span, span);
     if (lengthSquared == 0) {
-        MarkAlong(capsule, marks.data(), [=](const Circle& circle) { return within(circle.centre - from, circle); });
+        MarkAlong(capsule, marks, [=](const Circle& circle) { return within(circle.centre - from, circle); });
         return;
     }
-    MarkAlong(capsule, marks.data(), [=, along = span / lengthSquared](const Circle& circle) {
+    MarkAlong(capsule, marks, [=, along = span / lengthSquared](const Circle& circle) {
         const Vec2 offset = circle.centre - from;
         return within(offset - span * std::clamp(glm::dot(offset, along), 0.0f, 1.0f), circle);
     });

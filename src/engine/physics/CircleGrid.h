@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/physics/IndexSet.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,8 +29,8 @@ public:
     void Add(const Circle& circle) { added.push_back(circle); }
     const std::vector<Circle>& Circles() const { return added; }
 
-    // Sets `marks[id]` to 1 for every circle that the capsule touches.
-    void MarkTouching(const Capsule& capsule, std::vector<std::uint8_t>& marks);
+    // Adds to `marks` the id of every circle that the capsule touches.
+    void MarkTouching(const Capsule& capsule, IndexSet& marks);
 
 private:
     // Runs at the first search, so a set that nobody searches is never sorted.
@@ -38,7 +39,7 @@ private:
     int RowOf(float y) const;
 
     template <class Touches>
-    void MarkAlong(const Capsule& capsule, std::uint8_t* marks, Touches touches) const;
+    void MarkAlong(const Capsule& capsule, IndexSet& marks, Touches touches) const;
 
     std::vector<Circle> added;
     // Row by row and cell by cell, so that the cells of one row are a single run.

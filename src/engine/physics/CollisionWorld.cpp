@@ -2,34 +2,15 @@
 
 #include "engine/ecs/World.h"
 
-#include <bit>
-#include <cstring>
-
 namespace hexward {
-namespace {
-
-constexpr std::size_t kMarksPerWord = 64;
-
-// Gathers 64 marks of 0 or 1 into one bit each.
-std::uint64_t PackMarks(const std::uint8_t* marks) {
-    static_assert(std::endian::native == std::endian::little);
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, marks + 8 * i, 8);
-        bits |= (eight * 0x0102040810204080 >> 56) << 8 * i;
-    }
-    return bits;
-}
-
-}  // namespace
 
 void CollisionWorld::Rebuild(World& world) {
     for (Group& group : groups) group.grid.Clear();
-    const std::size_t size = (world.IndexLimit() + kMarksPerWord - 1) / kMarksPerWord * kMarksPerWord;
+    const std::size_t size = world.IndexLimit();
     bodies.assign(size, {});
     places.resize(size);
-    marks.resize(size);
+    marks.Resize(size);
+    taken.resize(size);
 
     for (auto [entity, collider, transform] : world.Query<Collider, LocalTransform>()) {
         if (!collider.shape) continue;
@@ -68,7 +49,7 @@ void CollisionWorld::FindTriggerPartners(Entity body, std::vector<Entity>& partn
     const Group& group = groups[places[body.index].group];
     const CircleGrid::Circle circle = group.grid.Circles()[places[body.index].circle];
     Mark({circle.centre, circle.centre, circle.radius}, group.filter, !group.isTrigger);
-    marks[body.index] = 0;
+    marks.Erase(body.index);
     TakeMarked(partners);
 }
 
@@ -94,13 +75,9 @@ void CollisionWorld::Mark(const Capsule& capsule, CollisionFilter filter, bool t
 }
 
 void CollisionWorld::TakeMarked(std::vector<Entity>& found) {
-    found.clear();
-    for (std::size_t first = 0; first < marks.size(); first += kMarksPerWord) {
-        for (std::uint64_t bits = PackMarks(&marks[first]); bits != 0; bits &= bits - 1) {
-            found.push_back(bodies[first + std::countr_zero(bits)]);
-        }
-    }
-    std::ranges::fill(marks, 0);
+    Entity* end = taken.data();
+    marks.Drain([&end, body = bodies.data()](std::size_t index) { *end++ = body[index]; });
+    found.assign(taken.data(), end);
 }
 
 }  // namespace hexward

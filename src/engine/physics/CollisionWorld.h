@@ -54,7 +54,9 @@ private:
     // These three go by entity index. Reading the marks in order sorts the hits for free.
     std::vector<Entity> bodies;
     std::vector<Place> places;
-    std::vector<std::uint8_t> marks;
+    IndexSet marks;
+    // Has room for every body, so that gathering the hits needs no check for each.
+    std::vector<Entity> taken;
     std::vector<Entity> scratch;
 };
 

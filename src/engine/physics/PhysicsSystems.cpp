@@ -3,26 +3,28 @@
 #include "engine/ecs/World.h"
 #include "engine/physics/CollisionWorld.h"
 
+#include <span>
+
 namespace hexward {
 namespace {
 
-// Both inputs are in entity order, so one pass over them tells newcomers, stayers and leavers apart.
-void Merge(const std::vector<TriggerContact>& before, const std::vector<Entity>& touching,
-           std::vector<TriggerContact>& merged) {
-    merged.resize(before.size() + touching.size());
-    auto out = merged.begin();
+// Both inputs are in entity order, so one pass over them tells newcomers, stayers and leavers apart. There must be room
+// for both at `out`; returns the end of what was written there.
+TriggerContact* Merge(std::span<const TriggerContact> before, std::span<const Entity> touching, TriggerContact* out) {
     auto next = touching.begin();
     for (const TriggerContact& contact : before) {
         if (contact.state == ContactState::Exit) continue;
-        if (next != touching.end() && *next != contact.other) [[unlikely]] {
-            while (next != touching.end() && *next < contact.other) *out++ = {*next++, ContactState::Enter};
+        if (next != touching.end() && *next == contact.other) [[likely]] {
+            *out++ = {*next++, ContactState::Stay};
+            continue;
         }
+        while (next != touching.end() && *next < contact.other) *out++ = {*next++, ContactState::Enter};
         const bool stays = next != touching.end() && *next == contact.other;
         *out++ = {contact.other, stays ? ContactState::Stay : ContactState::Exit};
         next += stays;
     }
     while (next != touching.end()) *out++ = {*next++, ContactState::Enter};
-    merged.erase(out, merged.end());
+    return out;
 }
 
 }  // namespace
@@ -37,8 +39,10 @@ void PhysicsStep::Update(World& world, float dt) {
 void TriggerContactTracker::Update(World& world, float) {
     for (auto [entity, contacts] : world.Query<TriggerContacts>()) {
         CollisionWorld::Get().FindTriggerPartners(entity, touching);
-        Merge(contacts.list, touching, merged);
-        contacts.list.swap(merged);
+        merged.resize(std::max(merged.size(), contacts.list.size() + touching.size()));
+        TriggerContact* end = Merge(contacts.list, touching, merged.data());
+        contacts.list.clear();
+        contacts.list.insert(contacts.list.end(), merged.data(), end);
     }
 }
 

@@ -17,8 +17,12 @@ float RowShift(int row) {
     return row & 1 ? 0.5f : 0;
 }
 
-int Floor(float value) {
-    return std::clamp(TruncateToInt(std::floor(value)), -kFarthestCell, kFarthestCell);
+inline int Floor(float value) {
+    if (!(std::abs(value) < kFarthestCell)) [[unlikely]] {
+        return std::clamp(TruncateToInt(value), -kFarthestCell, kFarthestCell);
+    }
+    const int whole = static_cast<int>(value);
+    return whole - (value < static_cast<float>(whole));
 }
 
 Cell NearestInRow(Vec3 point, int row) {
