@@ -44,6 +44,7 @@
 #include "game/hud/LifeController.h"
 #include "game/hud/MainMenuController.h"
 #include "game/hud/MeshDeformer.h"
+#include "game/hud/MeshDeformerInput.h"
 #include "game/hud/MoneyController.h"
 #include "game/hud/PowerButton.h"
 #include "game/hud/ScoreController.h"

@@ -37,7 +37,7 @@ void ResizeController::OnDrag(const PointerEvent& event) {
 }
 
 void ResizeController::OnEndDrag(const PointerEvent& event) {
-    if (!dialog->isHide() && HeightOf(event) < FixedHeight()) dialog->StartHide();
+    if (HeightOf(event) < FixedHeight()) dialog->StartHide();
 }
 
 }  // namespace hexward

@@ -15,7 +15,7 @@ void TankButton::Load(const Fields& fields) {
     fields.Require("image", image);
     fields.Require("title", title);
     fields.Require("money", money);
-    button = Object().Get<Button>();
+    _button = Object().Get<Button>();
 }
 
 // Not left to the start step: a level gained in the frame between the two would leave the card locked.
@@ -49,7 +49,7 @@ void TankButton::Locked() {
 }
 
 void TankButton::SetAvailable(bool available) {
-    button->interactable = available;
+    _button->interactable = available;
     image->color = money->color = OfferColor(available);
 }
 
@@ -69,7 +69,7 @@ void TankButton::OnChangeMoney(int balance) {
 }
 
 void TankButton::OnPointerDown(const PointerEvent&) {
-    if (button->interactable && MouseZoneController::PickUp(type)) selectTank.Publish(type);
+    if (_button->interactable && MouseZoneController::PickUp(type)) selectTank.Publish(type);
 }
 
 }  // namespace hexward

@@ -39,7 +39,7 @@ private:
     Ref<Image> image;
     Ref<Label> title;
     Ref<Label> money;
-    Ref<Button> button;
+    Ref<Button> _button;
 
     // -1 until a price is set.
     int moneyCost = -1;

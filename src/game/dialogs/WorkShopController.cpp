@@ -11,14 +11,6 @@ constexpr float kRowHeight = 220;
 
 }  // namespace
 
-std::vector<TowerType> WorkShopController::GetSelectedTanks() {
-    std::vector<TowerType> types;
-    for (const auto& place : workShopSlots) {
-        if (place && place->slot.isSet) types.push_back(place->slot.type);
-    }
-    return types;
-}
-
 void WorkShopController::Load(const Fields& fields) {
     Dialog::Load(fields);
     fields.Require("content", content);
@@ -42,11 +34,11 @@ void WorkShopController::CreateSlots(int count) {
 }
 
 void WorkShopController::OnSelectSlot() {
-    startGame->interactable = GetSelectedTanks().size() == workShopSlots.size();
+    startGame->interactable = WorkShopSlot::GetSelectedTanks().size() == workShopSlots.size();
 }
 
 void WorkShopController::OnStartGame() {
-    if (!Game::dialogService->isOpenDialog(DialogsTypes::TANK_STUDIO)) AnswerAndHide(GetSelectedTanks());
+    if (!Game::dialogService->isOpenDialog(DialogsTypes::TANK_STUDIO)) AnswerAndHide(WorkShopSlot::GetSelectedTanks());
 }
 
 }  // namespace hexward

@@ -16,9 +16,6 @@ public:
     // A slot was filled or emptied.
     static inline Subject<TowerSlot>& slotSelected = AppStatic();
 
-    // The types in the slots that are filled.
-    static std::vector<TowerType> GetSelectedTanks();
-
     void CreateSlots(int count);
     void OnClose() { StartHide(); }
 

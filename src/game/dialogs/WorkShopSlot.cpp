@@ -9,6 +9,14 @@
 
 namespace hexward {
 
+std::vector<TowerType> WorkShopSlot::GetSelectedTanks() {
+    std::vector<TowerType> types;
+    for (const auto& place : WorkShopController::workShopSlots) {
+        if (place && place->slot.isSet) types.push_back(place->slot.type);
+    }
+    return types;
+}
+
 void WorkShopSlot::Load(const Fields& fields) {
     fields.Require("background", background);
     fields.Require("tank", tank);

@@ -1,6 +1,8 @@
 // A place for one tower in the workshop. A click empties it and opens the tower sheet to fill it anew.
 #pragma once
 
+#include <vector>
+
 #include "engine/reactive/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +12,9 @@ namespace hexward {
 
 class WorkShopSlot : public Behaviour {
 public:
+    // The types in the slots that are filled.
+    static std::vector<TowerType> GetSelectedTanks();
+
     int id = 0;
     TowerSlot slot;
 

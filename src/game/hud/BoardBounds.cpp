@@ -2,21 +2,27 @@
 
 #include "engine/scene/HexMap.h"
 
-#include <glm/common.hpp>
-
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace hexward {
 
 std::optional<BoardBounds> BoardBounds::Of(const HexMap& map) {
     if (map.PaintedCells().empty()) return std::nullopt;
 
+    std::vector<Cell> cells;
+    for (const auto& [cell, painted] : map.PaintedCells()) cells.push_back(cell);
+    std::ranges::sort(cells, {}, [](Cell cell) { return std::pair{cell.x, cell.y}; });
+
     constexpr float kFar = std::numeric_limits<float>::max();
     BoardBounds bounds{.min = Vec2{kFar}, .max = Vec2{-kFar}};
-    for (const auto& [cell, painted] : map.PaintedCells()) {
+    for (const Cell cell : cells) {
         const Vec2 centre{HexMap::CellToWorld(cell)};
-        bounds.min = glm::min(bounds.min, centre - HALF_HEXAGON_WIDTH);
-        bounds.max = glm::max(bounds.max, centre + HALF_HEXAGON_WIDTH);
+        for (const int axis : {0, 1}) {
+            if (centre[axis] < bounds.min[axis]) bounds.min[axis] = centre[axis] - HALF_HEXAGON_WIDTH;
+            if (centre[axis] > bounds.max[axis]) bounds.max[axis] = centre[axis] + HALF_HEXAGON_WIDTH;
+        }
     }
     return bounds;
 }

@@ -15,7 +15,8 @@ struct BoardBounds {
     Vec2 min{0};
     Vec2 max{0};
 
-    // Nothing for a map without tiles.
+    // Nothing for a map without tiles. Column by column, an edge moves only for a centre that lies beyond it, so the
+    // half step between odd and even rows may stick out at either side.
     static std::optional<BoardBounds> Of(const HexMap& map);
 };
 

@@ -38,7 +38,8 @@ void CameraController::Fit() {
     if (!board) return;
 
     const Vec2 screen = Screen::Get().Size();
-    const float below = (downPaddingInPixels + Canvas::ScaleFactor() * Game::mainMenu->Height()) / screen.y;
+    downPaddingInPixels += Canvas::ScaleFactor() * Game::mainMenu->Height();
+    const float below = downPaddingInPixels / screen.y;
     const float above = (upPaddingInPixels + screen.y - Screen::Get().safeArea.height) / screen.y;
     const float viewHeight = (board->max.y - board->min.y) / std::max(1 - below - above, kLeastBoardShare);
     const float halfWidth = (board->max.x - board->min.x) / 2;

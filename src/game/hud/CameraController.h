@@ -12,9 +12,9 @@ class CameraController : public Behaviour {
 public:
     // Around the walkable cells, so they must leave room for the walls.
     float upPaddingInPixels = 100;
-    // Above the tower bar.
+    // Above the tower bar. The fit, which happens once in a level, adds the bar's height to it.
     float downPaddingInPixels = 25;
-    // Both sides together.
+    // Both sides together. It also has to hold the half step that the bounds may leave out.
     float sidePaddingInPixels = 200;
 
 private:

@@ -38,8 +38,16 @@ void MainMenuController::UpdateLastSelectedTower(TowerType type) {
 
 void MainMenuController::Refresh() {
     towerContainer->DestroyChildren();
-    for (const TowerType type : LastSelectedTowers)
-        tower.Instantiate(*towerContainer).Get<TowerButton>().Initialize(type);
+    for (const TowerType type : LastSelectedTowers) {
+        SceneObject& button = tower.Instantiate(*towerContainer);
+        try {
+            button.Get<TowerButton>().Initialize(type);
+        } catch (const std::exception& failure) {
+            // Left on the bar, it would offer a tower at no price.
+            button.Destroy();
+            LogFailure("Filling the tower bar", failure);
+        }
+    }
 }
 
 void MainMenuController::OnMoreTowers() {

@@ -1,7 +1,6 @@
 #include "game/hud/MeshDeformer.h"
 
 #include "engine/core/Clock.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "game/model/GameEvents.h"
 
@@ -10,14 +9,14 @@
 namespace hexward {
 namespace {
 
-// A death is one blow, which must look the same at every frame rate.
-constexpr float kBlowSeconds = 1 / 60.f;
-// More could not be told apart, would fling the lattice off the screen, and each costs a pass over all vertices.
-constexpr int kMostBlowsPerFrame = 4;
 // The springs overshoot without bound when stepped much further than this at once.
 constexpr float kLongestStep = 0.1f;
 // An offset or a speed below this does not show.
 constexpr float kCalm = 0.001f;
+
+float FrameStep() {
+    return std::min(Clock::Get().DeltaTime(), kLongestStep);
+}
 
 }  // namespace
 
@@ -28,77 +27,55 @@ void MeshDeformer::Load(const Fields& fields) {
 }
 
 void MeshDeformer::Start() {
-    deformingMesh = Object().Get<LatticeMesh>();
-    originalVertices = deformingMesh->Vertices();
+    _deformingMesh = Object().Get<LatticeMesh>();
+    _originalVertices = _deformingMesh->Vertices();
     Settle();
-    GameEvents::meshDeform.Subscribe(*this, [this](Vec3 point) { OnEnemyDeath(point); });
+    GameEvents::meshDeform.Subscribe(*this, [this](Vec3 point) { AddDeformingForce(point); });
 }
 
 void MeshDeformer::Update() {
-    uniformScale = Object().scale.x;
-    deathsThisFrame = 0;
+    _uniformScale = Object().scale.x;
     if (atRest) return;
 
-    Advance(std::min(Clock::Get().DeltaTime(), kLongestStep));
+    Advance(FrameStep());
     if (IsCalm()) Settle();
-    deformingMesh->SetVertices(displacedVertices);
-    deformingMesh->RecomputeNormals();
+    _deformingMesh->SetVertices(_displacedVertices);
+    _deformingMesh->RecomputeNormals();
 }
 
 void MeshDeformer::AddDeformingForce(Vec3 point) {
-    Push(point, std::min(Clock::Get().DeltaTime(), kLongestStep));
-}
-
-void MeshDeformer::OnEnemyDeath(Vec3 point) {
-    if (deathsThisFrame == kMostBlowsPerFrame) return;
-    ++deathsThisFrame;
-    Push(point, kBlowSeconds);
-}
-
-void MeshDeformer::Push(Vec3 point, float seconds) {
+    const float seconds = FrameStep();
     const Vec3 origin = Object().ToLocal(point);
-    for (std::size_t i = 0; i < displacedVertices.size(); ++i) {
-        const Vec3 away = (displacedVertices[i] - origin) * uniformScale;
-        vertexVelocities[i] += DirectionOf(away) * (force / (1 + glm::dot(away, away)) * seconds);
+    for (std::size_t i = 0; i < _displacedVertices.size(); ++i) {
+        const Vec3 away = (_displacedVertices[i] - origin) * _uniformScale;
+        _vertexVelocities[i] += DirectionOf(away) * (force / (1 + glm::dot(away, away)) * seconds);
     }
     atRest = false;
 }
 
 void MeshDeformer::Advance(float dt) {
-    const float pull = uniformScale * springForce * dt;
+    const float pull = _uniformScale * springForce * dt;
     const float speedKept = 1 - damping * dt;
-    const float localStep = dt / uniformScale;
-    for (std::size_t i = 0; i < displacedVertices.size(); ++i) {
-        Vec3& velocity = vertexVelocities[i];
-        velocity = (velocity - (displacedVertices[i] - originalVertices[i]) * pull) * speedKept;
-        displacedVertices[i] += velocity * localStep;
+    const float localStep = dt / _uniformScale;
+    for (std::size_t i = 0; i < _displacedVertices.size(); ++i) {
+        Vec3& velocity = _vertexVelocities[i];
+        velocity = (velocity - (_displacedVertices[i] - _originalVertices[i]) * pull) * speedKept;
+        _displacedVertices[i] += velocity * localStep;
     }
 }
 
 bool MeshDeformer::IsCalm() const {
-    for (std::size_t i = 0; i < displacedVertices.size(); ++i) {
-        const float offset = glm::distance(displacedVertices[i], originalVertices[i]);
-        if (offset > kCalm || glm::length(vertexVelocities[i]) > kCalm) return false;
+    for (std::size_t i = 0; i < _displacedVertices.size(); ++i) {
+        const float offset = glm::distance(_displacedVertices[i], _originalVertices[i]);
+        if (offset > kCalm || glm::length(_vertexVelocities[i]) > kCalm) return false;
     }
     return true;
 }
 
 void MeshDeformer::Settle() {
-    displacedVertices = originalVertices;
-    vertexVelocities.assign(originalVertices.size(), Vec3{0});
+    _displacedVertices = _originalVertices;
+    _vertexVelocities.assign(_originalVertices.size(), Vec3{0});
     atRest = true;
-}
-
-void MeshDeformerInput::Load(const Fields& fields) {
-    fields.Read("forceOffset", forceOffset);
-}
-
-void MeshDeformerInput::Update() {
-    const Pointer& pointer = Input::Get().GetPointer();
-    if (!pointer.held) return;
-    if (const auto hit = Object().Get<LatticeMesh>().CastFromCamera(pointer.position)) {
-        Object().Get<MeshDeformer>().AddDeformingForce(hit->point + hit->normal * forceOffset);
-    }
 }
 
 }  // namespace hexward

@@ -20,28 +20,16 @@ private:
     void Load(const Fields& fields) override;
     void Start() override;
     void Update() override;
-    void OnEnemyDeath(Vec3 point);
-    void Push(Vec3 point, float seconds);
     void Advance(float dt);
     bool IsCalm() const;
     void Settle();
 
-    Ref<LatticeMesh> deformingMesh;
-    std::vector<Vec3> originalVertices;
-    std::vector<Vec3> displacedVertices;
-    std::vector<Vec3> vertexVelocities;
-    float uniformScale = 1;
+    Ref<LatticeMesh> _deformingMesh;
+    std::vector<Vec3> _originalVertices;
+    std::vector<Vec3> _displacedVertices;
+    std::vector<Vec3> _vertexVelocities;
+    float _uniformScale = 1;
     bool atRest = true;
-    int deathsThisFrame = 0;
-};
-
-// Lets the player press into the lattice.
-class MeshDeformerInput : public Behaviour {
-    void Load(const Fields& fields) override;
-    void Update() override;
-
-    // How far in front of the surface the push comes from, so that it makes a dent.
-    float forceOffset = 0.1f;
 };
 
 }  // namespace hexward

@@ -12,10 +12,12 @@
 #include "game/services/NumberText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hexward {
 namespace {
 
+constexpr float kGraceShare = 0.25f;
 constexpr double kGatherSeconds = 0.3;
 constexpr double kFloatSeconds = 1;
 constexpr float kNumberSize = 0.5f;
@@ -23,6 +25,14 @@ constexpr float kNumberSize = 0.5f;
 constexpr float kBarDensity = 4;
 
 }  // namespace
+
+int ScoreController::getTimer(int index) {
+    return TruncateToInt(100 / (2 * static_cast<float>(index) + 50) * 10);
+}
+
+int ScoreController::getEnemiesCount(int index) {
+    return TruncateToInt(std::log2(2.0 * index) * std::log2(8.0 * index));
+}
 
 void ScoreController::Load(const Fields& fields) {
     fields.Require("progressUpImage", progressUpImage);
@@ -37,19 +47,30 @@ void ScoreController::Load(const Fields& fields) {
 void ScoreController::Start() {
     GameEvents::destroyEnemy.Subscribe(*this, [this](const DestroyEnemyDTO& kill) { OnKill(kill); });
     SetScore(0);
+    SetProgress(0, runningColor);
 }
 
 void ScoreController::Update() {
-    combo.Advance(Clock::Get().DeltaTime());
-    SetProgress(combo.Fill(), combo.IsInGrace() ? graceColor : runningColor);
-    SetMultiply();
+    const float dt = Clock::Get().DeltaTime();
+    if (timer > 0) {
+        timer -= dt;
+        SetProgress(timer, runningColor);
+    } else if (extraTime > 0) {
+        extraTime -= dt;
+        SetProgress(extraTime, graceColor);
+    } else if (multiple >= 2) {
+        ChangeMultiple(multiple - 1);
+        timer = allTime;
+    }
 }
 
 void ScoreController::OnKill(const DestroyEnemyDTO& kill) {
-    const int worth = EnemyService::GetEnemy(kill.enemyInfo.enemyType).score;
-    combo.AddKill();
-    SetMultiply();
-    const int points = SaturatingMultiply(worth, combo.Multiple());
+    timer += timePerOneEnemie;
+    if (timer >= allTime) {
+        ChangeMultiple(SaturatingAdd(multiple, 1));
+        timer = timePerOneEnemie;
+    }
+    const int points = SaturatingMultiply(EnemyService::GetEnemy(kill.enemyInfo.enemyType).score, multiple);
     AddFloatingPoints(kill.enemyPosition, points);
     SetScore(SaturatingAdd(scores, points));
 }
@@ -59,7 +80,16 @@ void ScoreController::SetScore(int value) {
     textScore->text = WithThousands(scores);
 }
 
-void ScoreController::SetProgress(float fill, Color color) {
+void ScoreController::ChangeMultiple(int value) {
+    multiple = value;
+    allTime = static_cast<float>(getTimer(multiple));
+    extraTime = allTime * kGraceShare;
+    timePerOneEnemie = allTime / static_cast<float>(getEnemiesCount(multiple));
+    SetMultiply();
+}
+
+void ScoreController::SetProgress(float secondsLeft, Color color) {
+    const float fill = secondsLeft > 0 ? secondsLeft / allTime : 0;
     for (const Ref<Image>& half : {progressUpImage, progressDownImage}) {
         half->color = color;
         half->Object().scale = {fill, 1, 1};
@@ -68,10 +98,8 @@ void ScoreController::SetProgress(float fill, Color color) {
 }
 
 void ScoreController::SetMultiply() {
-    if (shownMultiple == combo.Multiple()) return;
-    shownMultiple = combo.Multiple();
     for (const Ref<Label>& label : {multiplyLeft, multiplyRight}) {
-        label->text = "x" + std::to_string(shownMultiple);
+        label->text = "x" + std::to_string(multiple);
         CancelTweens(label->Object());
         TweenScale(label->Object(), Vec3{2}, 1, Ease::easeOutElastic);
         TweenScale(label->Object(), Vec3{1}, 0.5f, Ease::easeOutElastic).Delay(1);
@@ -79,15 +107,15 @@ void ScoreController::SetMultiply() {
 }
 
 void ScoreController::AddFloatingPoints(Vec3 position, int points) {
+    const Ref<TextRendererParticleSystem> emitter = FXManager::Instance().GetStringParticle();
     for (PointSpawn& pending : pointsSpawn) {
         if (PlanarDistanceSquared(pending.position, position) < Game::HALF_TILE_WIDTH * Game::HALF_TILE_WIDTH) {
             pending.score = SaturatingAdd(pending.score, points);
             return;
         }
     }
-    const Ref<TextRendererParticleSystem> emitter = FXManager::Instance().GetStringParticle();
-    pointsSpawn.push_back({position, points, ++lastId});
-    After(*this, kGatherSeconds, [this, id = lastId, emitter] { ShowFloatingPoints(id, emitter); });
+    pointsSpawn.push_back({position, points, ++_id});
+    After(*this, kGatherSeconds, [this, id = _id, emitter] { ShowFloatingPoints(id, emitter); });
 }
 
 void ScoreController::ShowFloatingPoints(unsigned id, Ref<TextRendererParticleSystem> emitter) {

@@ -3,7 +3,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/hud/Combo.h"
 #include "game/model/Records.h"
 
 #include <vector>
@@ -19,14 +18,22 @@ struct PointSpawn {
     unsigned id = 0;
 };
 
+// Kills fill the combo's timer, and a full one raises the multiplier. A lull, and a grace period after it, lower it.
 class ScoreController : public Behaviour {
+public:
+    // The full time of a multiplier, in seconds, and the kills that it takes to fill it.
+    static int getTimer(int index);
+    static int getEnemiesCount(int index);
+
+private:
     void Load(const Fields& fields) override;
     void Start() override;
     void Update() override;
 
     void OnKill(const DestroyEnemyDTO& kill);
     void SetScore(int value);
-    void SetProgress(float fill, Color color);
+    void ChangeMultiple(int value);
+    void SetProgress(float secondsLeft, Color color);
     void SetMultiply();
     void AddFloatingPoints(Vec3 position, int points);
     void ShowFloatingPoints(unsigned id, Ref<TextRendererParticleSystem> emitter);
@@ -40,10 +47,15 @@ class ScoreController : public Behaviour {
     Color graceColor;
 
     int scores = 0;
-    Combo combo;
-    int shownMultiple = 0;
+    // 0 before the first kill, and at least 1 from then on.
+    int multiple = 0;
+    float timer = 0;
+    float timePerOneEnemie = 0;
+    float allTime = 0;
+    float extraTime = 0;
+
     std::vector<PointSpawn> pointsSpawn;
-    unsigned lastId = 1;
+    unsigned _id = 1;
 };
 
 }  // namespace hexward

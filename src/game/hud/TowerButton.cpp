@@ -30,6 +30,7 @@ void TowerButton::Initialize(TowerType type) {
 }
 
 void TowerButton::Start() {
+    _unlockAtLevel = GameUnlockTresholdsService::GetUnlockAtLevelOfTower(towerType);
     GameEvents::playerLevelUp.Subscribe(*this, [this](int level) { OnPlayerLevel(level); });
     GameEvents::money.Subscribe(*this, [this](int money) { OnMoney(money); });
     button->Object().Get<PointerDown>().onPointerDown.Subscribe(*this,
@@ -42,7 +43,7 @@ void TowerButton::OnPointerDown() {
 }
 
 void TowerButton::OnPlayerLevel(int level) {
-    if (level >= GameUnlockTresholdsService::GetUnlockAtLevelOfTower(towerType)) isLocked = false;
+    if (level >= _unlockAtLevel) isLocked = false;
     lockImage->SetActive(isLocked);
     OnMoney(Game::money);
 }

@@ -28,6 +28,7 @@ private:
 
     TowerType towerType{};
     int price = 0;
+    int _unlockAtLevel = 0;
     bool isLocked = true;
 };
 

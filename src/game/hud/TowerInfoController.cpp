@@ -41,7 +41,8 @@ void TowerInfoController::Start() {
     });
     GameEvents::unselectTower.Subscribe(*this, [this](Empty) { OnUnselect(); });
     GameEvents::levelUp.Subscribe(*this, [this](const TowerUpgrade& upgrade) {
-        if (upgrade.state == LevelUpState::COMPLEAT && upgrade.entity == Game::selectedTower.entity) RefreshSelection();
+        if (upgrade.state == LevelUpState::COMPLEAT && upgrade.entity == Game::selectedTower.entity)
+            OnCompleatLevelUp();
     });
     TowerBlockUpgradeButton::towerUnlockUpgrade.Subscribe(*this, [this](Entity tower) {
         if (tower == Game::selectedTower.entity) SetUpgradeButtonState(Game::selectedTower.info);
@@ -92,7 +93,7 @@ void TowerInfoController::OnLevelUp() {
     GameEvents::levelUp.Publish({tower, info.towerType, info.level, LevelUpState::START});
 }
 
-void TowerInfoController::RefreshSelection() {
+void TowerInfoController::OnCompleatLevelUp() {
     Game::selectedTower.info = Game::Entities().Get<TowerInfo>(Game::selectedTower.entity);
     SetUpgradeButtonState(Game::selectedTower.info);
 }

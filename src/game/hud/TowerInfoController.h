@@ -27,7 +27,7 @@ private:
     void OnClose();
     void OnDelete();
     void OnLevelUp();
-    void RefreshSelection();
+    void OnCompleatLevelUp();
     void SetUpgradeButtonState(const TowerInfo& info);
     void SlideTo(float y);
     void ShowMark(Vec3 position);

@@ -22,21 +22,21 @@ std::span<const int> ThresholdsOf(TowerType type) {
 }  // namespace
 
 int TowerStatisticController::GetDamageToUnlockUpgrade(TowerType type, int level) {
-    if (level < kFirstUpgradeLevel) return kNoThreshold;
+    if (level < kFirstUpgradeLevel) return NOT_DEFINE_UPGRADE;
     const auto thresholds = ThresholdsOf(type);
     const auto index = static_cast<std::size_t>(level - kFirstUpgradeLevel);
-    return index < thresholds.size() ? thresholds[index] : kNoThreshold;
+    return index < thresholds.size() ? thresholds[index] : NOT_DEFINE_UPGRADE;
 }
 
 bool TowerStatisticController::CanBeUpgradedToLevel(TowerType type, int level) {
     const int needed = GetDamageToUnlockUpgrade(type, level);
-    return needed == kNoThreshold || GetTotalDamage(type) >= needed;
+    return needed == NOT_DEFINE_UPGRADE || GetTotalDamage(type) >= needed;
 }
 
 void TowerStatisticController::Start() {
-    towerTotalDamage.fill(0);
+    _towerTotalDamage.fill(0);
     for (const TowerStatistic& stored : PlayerDataService::data.value().GetTowerStatistic()) {
-        towerTotalDamage.at(IndexOf(stored.type)) = stored.totalDamage;
+        _towerTotalDamage.at(IndexOf(stored.type)) = stored.totalDamage;
     }
     GameEvents::towerTotalDealtDamage.Subscribe(
         *this, [](const TowerDealtDamageDTO& hit) { AddDamage(hit.towerInfo.towerType, hit.damage); });
@@ -46,15 +46,15 @@ void TowerStatisticController::Start() {
 }
 
 void TowerStatisticController::AddDamage(TowerType type, int damage) {
-    int& total = towerTotalDamage.at(IndexOf(type));
-    const int before = total;
-    total = SaturatingAdd(before, damage);
+    const int before = GetTotalDamage(type);
+    const int after = SaturatingAdd(before, damage);
 
     int level = kFirstUpgradeLevel;
     for (const int threshold : ThresholdsOf(type)) {
-        if (before < threshold && total >= threshold) GameEvents::towerUnlockLevel.Publish({type, level});
+        if (before < threshold && after >= threshold) GameEvents::towerUnlockLevel.Publish({type, level});
         ++level;
     }
+    _towerTotalDamage.at(IndexOf(type)) = after;
 }
 
 void TowerStatisticController::Save() {

@@ -11,11 +11,11 @@ namespace hexward {
 
 class TowerStatisticController : public Behaviour {
 public:
-    static constexpr int kNoThreshold = -1;
+    static constexpr int NOT_DEFINE_UPGRADE = -1;
 
     // Earlier levels included.
-    static int GetTotalDamage(TowerType tower) { return towerTotalDamage.at(IndexOf(tower)); }
-    // The total that unlocks that tower level, or kNoThreshold.
+    static int GetTotalDamage(TowerType tower) { return _towerTotalDamage.at(IndexOf(tower)); }
+    // The total that unlocks that tower level, or NOT_DEFINE_UPGRADE.
     static int GetDamageToUnlockUpgrade(TowerType type, int level);
     static bool CanBeUpgradedToLevel(TowerType type, int level);
 
@@ -24,7 +24,7 @@ private:
     static void AddDamage(TowerType type, int damage);
     static void Save();
 
-    static inline std::array<int, kEnumCount<TowerType>>& towerTotalDamage = AppStatic();
+    static inline std::array<int, kEnumCount<TowerType>>& _towerTotalDamage = AppStatic();
 };
 
 }  // namespace hexward

@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace hexward {
 namespace {
 
@@ -22,7 +24,8 @@ void Rotate::OnPointerDown(const PointerEvent&) {
 Task<> Rotate::Turn(float duration) {
     rotating = true;
     const Quat target = Object().WorldRotation() * RotationAboutZ(-180);
-    for (float t = 0; (t += Clock::Get().DeltaTime() / duration) < 1;) {
+    for (float t = 0; t < 1;) {
+        t = std::min(t + Clock::Get().DeltaTime() / duration, 1.0f);
         const Quat current = Object().WorldRotation();
         const Quat next = glm::normalize(current * (1 - t) + target * t);
         // At a high frame rate the first steps are as small as the last ones, and must not end the turn.
@@ -30,7 +33,6 @@ Task<> Rotate::Turn(float duration) {
         Object().SetWorldRotation(next);
         co_await NextFrame();
     }
-    Object().SetWorldRotation(target);
     rotating = false;
 }
 

@@ -1,6 +1,6 @@
 #include "game/menu/ScrollController.h"
 
-#include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 
 #include "engine/input/Input.h"
@@ -25,13 +25,14 @@ void ScrollController::Start() {
 }
 
 void ScrollController::Update() {
-    if (!CanSnap()) return;
+    const std::size_t count = Object().GetChildren().size();
+    if (!isLoaded || count < 2) return;
     if (Input::Get().GetPointer().held) {
         scrollPos = scroll->Value();
         return;
     }
-    const float interval = Interval();
-    for (std::size_t i = 0; i < Object().GetChildren().size(); ++i) {
+    const float interval = 1 / static_cast<float>(count - 1);
+    for (std::size_t i = 0; i < count; ++i) {
         const float snapPoint = interval * static_cast<float>(i);
         if (std::abs(scrollPos - snapPoint) < interval / 2) Approach(Object().Child(i), snapPoint);
     }
@@ -43,12 +44,6 @@ void ScrollController::Approach(const SceneObject& chosen, float snapPoint) {
         const Vec2 wanted{planet.get() == &chosen ? 1 : kDistantScale};
         planet->scale = {glm::mix(Vec2{planet->scale}, wanted, kPull), 0};
     }
-}
-
-void ScrollController::OnWheel(const Vec2& notches) {
-    if (!CanSnap()) return;
-    const float planets = std::clamp(notches.x - notches.y, -1.0f, 1.0f);
-    scrollPos = std::clamp(scrollPos + planets * Interval(), 0.0f, 1.0f);
 }
 
 }  // namespace hexward

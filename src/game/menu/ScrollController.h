@@ -6,19 +6,10 @@
 namespace hexward {
 
 // It stands on the carousel's content, whose children are the planets.
-class ScrollController : public Behaviour, public WheelHandler {
-public:
-    // A planet at a time: the snapping would undo any smaller move.
-    void OnWheel(const Vec2& notches) override;
-
-private:
+class ScrollController : public Behaviour {
     void Load(const Fields& fields) override;
     void Start() override;
     void Update() override;
-
-    bool CanSnap() const { return isLoaded && Object().GetChildren().size() > 1; }
-    // From one snap point to the next.
-    float Interval() const { return 1 / static_cast<float>(Object().GetChildren().size() - 1); }
     void Approach(const SceneObject& chosen, float snapPoint);
 
     Ref<ScrollView> scroll;

@@ -201,7 +201,7 @@ TEST_F(WorkShopTest, ClosesWithoutAnAnswer) {
     Fill(0, "GUN");
     Run("tap Close\n wait 1");
     EXPECT_THAT(answers, ElementsAre(std::nullopt));
-    EXPECT_THAT(WorkShopController::GetSelectedTanks(), IsEmpty());
+    EXPECT_THAT(WorkShopSlot::GetSelectedTanks(), IsEmpty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/app/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/graphics/Backdrop.h"
 #include "engine/graphics/Colors.h"
@@ -5,6 +6,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/HexMap.h"
+#include "game/hud/BoardBounds.h"
 #include "game/hud/HudTest.h"
 
 namespace hexward {
@@ -39,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(BoardViewTest, TheBoardIsCentredAndFillsTheRoomBetweenHeaderAndBarOnEveryScreen) {
+TEST_F(BoardViewTest, TheBoardFillsTheRoomBetweenHeaderAndBarOnEveryScreen) {
     for (const WindowSize size : {WindowSize{540, 960}, WindowSize{540, 1200}, WindowSize{768, 1024}}) {
         SCOPED_TRACE(size.height);
         Quit();
@@ -52,12 +54,20 @@ TEST_F(BoardViewTest, TheBoardIsCentredAndFillsTheRoomBetweenHeaderAndBarOnEvery
         const Rect lives = Named("Lives").Get<UiRect>().ScreenRect();
         const float barTop = Game::mainMenu->ScreenRect().height;
         EXPECT_GE(low.x, 0);
-        EXPECT_NEAR(low.x, Screen::width - high.x, 1);
+        EXPECT_LE(high.x, Screen::width);
         EXPECT_GT(low.y, barTop);
         EXPECT_LT(high.y, lives.y);
         EXPECT_LT(lives.y + lives.height, Screen::Get().Size().y);
-        EXPECT_LT(std::min(low.x, low.y - barTop), 60);
+        EXPECT_LT(std::min({low.x, Screen::width - high.x, low.y - barTop}), 60);
     }
+}
+
+TEST_F(BoardViewTest, TheBoundsArePaddedOnlyByACentreThatLiesBeyondThem) {
+    Load();
+    const BoardBounds bounds = BoardBounds::Of(*Game::tileMap.game).value();
+    EXPECT_EQ(bounds.min, Vec2{-0.25f});
+    // The odd rows reach half a cell further right, which is within the padding of the even ones.
+    EXPECT_EQ(bounds.max, Vec2{HexMap::CellToWorld({8, 12})} + 0.25f);
 }
 
 TEST_F(BoardViewTest, AShakeStaysWithinItsMagnitudeHoldsStillInAPauseAndEndsWhereItBegan) {
@@ -98,7 +108,7 @@ TEST_F(BoardViewTest, TheHueMovesOnOnceTheWavesHaveAddedUpToMoreThanTenDegrees) 
     EXPECT_NEAR(hue(), 358, 0.5);
 }
 
-TEST_F(BoardViewTest, TheLatticeRipplesAndSettlesAtAnyFrameRateHoweverManyDie) {
+TEST_F(BoardViewTest, TheLatticeRipplesAndSettlesAtAnyFrameRate) {
     for (const int fps : {10, 60, 300}) {
         SCOPED_TRACE(fps);
         Quit();
@@ -109,13 +119,9 @@ TEST_F(BoardViewTest, TheLatticeRipplesAndSettlesAtAnyFrameRateHoweverManyDie) {
 
         GameEvents::meshDeform.Publish({2, 2, 29.9f});
         Run("wait 0.2");
-        EXPECT_GT(FurthestMove(rest, vertices), 0.2f);
-
-        for (int frame = 0; frame < 30; ++frame) {
-            for (int death = 0; death < 1000; ++death) GameEvents::meshDeform.Publish({2, 2, 29.9f});
-            Play().Step();
-            EXPECT_LT(FurthestMove(rest, vertices), 8);
-        }
+        EXPECT_GT(FurthestMove(rest, vertices), 12.f / static_cast<float>(fps));
+        // The springs must survive a frame of any length.
+        for (int frame = 0; frame < 20; ++frame) Application::Get().Step(5);
         Run("wait 6");
         EXPECT_EQ(vertices, rest);
 

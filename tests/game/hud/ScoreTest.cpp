@@ -1,8 +1,8 @@
 #include "engine/core/Numbers.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/ui/Image.h"
-#include "game/hud/Combo.h"
 #include "game/hud/HudTest.h"
+#include "game/hud/ScoreController.h"
 #include "game/services/EnemyService.h"
 #include "game/services/NumberText.h"
 
@@ -36,17 +36,18 @@ TEST(NumberTextTest, SeparatesThousands) {
 TEST(ComboTest, EachMultiplierTakesMoreKillsInLessTime) {
     const std::array<int, 3> cases[] = {{1, 19, 3}, {2, 18, 8}, {3, 17, 11}};
     for (const auto& [multiple, seconds, kills] : cases) {
-        EXPECT_EQ(Combo::getTimer(multiple), seconds);
-        EXPECT_EQ(Combo::getEnemiesCount(multiple), kills);
+        EXPECT_EQ(ScoreController::getTimer(multiple), seconds);
+        EXPECT_EQ(ScoreController::getEnemiesCount(multiple), kills);
     }
 }
 
-TEST(ComboTest, AMultiplierTooHighToHaveAnyTimeStillShowsAFillAndDecays) {
-    Combo combo;
-    while (combo.Multiple() < 500) combo.AddKill();
-    EXPECT_EQ(combo.Fill(), 0);
-    combo.Advance(0.1f);
-    EXPECT_EQ(combo.Multiple(), 499);
+TEST_F(ScoreTest, AMultiplierTooHighToHaveAnyTimeDecaysToOneThatHasSome) {
+    Load();
+    const Label& multiplier = Named("Multiplier Left").Get<Label>();
+    for (int kills = 0; kills < 100'000 && multiplier.text != "x480"; ++kills) Kill();
+    Run("wait 0.5");
+    EXPECT_EQ(multiplier.text, "x475");
+    EXPECT_NEAR(Named("Combo Above").scale.x, 0.55, 0.1);
 }
 
 TEST_F(ScoreTest, TheComboRisesWithKillsAndDecaysThroughItsGracePeriod) {

@@ -26,6 +26,9 @@ TEST_F(TowerBarTest, KeepsTheThreeTypesChosenLast) {
     Load();
     EXPECT_THAT(BarAfterChoosing(TowerType::CANNON), ElementsAre("LASER", "GUN", "CANNON"));
     EXPECT_THAT(BarAfterChoosing(TowerType::SNIPER), ElementsAre("GUN", "CANNON", "SNIPER"));
+
+    log.ExpectError("Not found tower FLAME");
+    EXPECT_THAT(BarAfterChoosing(TowerType::FLAME), ElementsAre("CANNON", "SNIPER"));
 }
 
 TEST_F(TowerBarTest, AButtonNeedsThePlayerLevelAndTheMoney) {

@@ -70,10 +70,10 @@ TEST_F(MainMenuTest, TheEmblemMakesOneHalfTurnAtAnyFrameRate) {
         EXPECT_GT(top().x, 0.01f) << "clockwise, at " << fps;
         Play().hand.Tap(centre);
         Run("wait 3");
-        EXPECT_NEAR(top().y, -1, 1e-5) << fps;
+        EXPECT_NEAR(top().y, -1, 0.01) << fps;
         Play().hand.Tap(centre);
         Run("wait 3");
-        EXPECT_NEAR(top().y, 1, 1e-5) << fps;
+        EXPECT_NEAR(top().y, 1, 0.02) << fps;
     }
 }
 

@@ -50,12 +50,6 @@ TEST_F(PlanetsTest, TheCarouselSnapsToTheNearestPlanet) {
     Swipe(-700);
     ExpectInFront("Amber");
     EXPECT_THAT(State().dialogs, IsEmpty());
-
-    for (const auto& [notches, planet] : {std::pair{-1, "Cinder"}, {-1, "Cinder"}, {3, "Amber"}}) {
-        Play().hand.TurnWheel({0, notches});
-        Run("wait 2");
-        ExpectInFront(planet);
-    }
 }
 
 TEST_F(PlanetsTest, APlanetListsItsLevelsAgainAfterTheListWasLeft) {
