@@ -3,8 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/Glow.h"
 #include "platform/Painter.h"
@@ -14,6 +19,16 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// A software driver takes and frees megabytes in every frame. Left alone, the C library hands them back to the system
+// each time, and fetching those pages again can cost more than the picture does.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+#endif
 }
 
 // The video and its OpenGL driver are left running: loading the driver is slow, and it leaks each time it is unloaded.
@@ -35,6 +50,7 @@ struct Renderer::State {
     explicit State(const Fonts& fonts) : fonts(fonts) {}
 
     void Open(SDL_Window* window, Uint32 flags) {
+        KeepFreedMemory();
         device.reset(SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_TARGETTEXTURE));
         if (!device) Fail("Cannot create a renderer");
         painter.emplace(device.get(), fonts);
