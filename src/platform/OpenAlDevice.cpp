@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -79,10 +81,22 @@ private:
     Voice lastVoice = 0;
 };
 
+// Without a sound card the system's libraries write a page of complaints to standard error, where one line will do.
+DevicePointer OpenQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    const bool silenced = standardError >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    DevicePointer device(alcOpenDevice(nullptr), alcCloseDevice);
+    if (silenced) dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
-    DevicePointer device(alcOpenDevice(nullptr), alcCloseDevice);
+    DevicePointer device = OpenQuietly();
     ContextPointer context(device ? alcCreateContext(device.get(), nullptr) : nullptr, alcDestroyContext);
     if (!context || !alcMakeContextCurrent(context.get())) {
         Log::Warn("There is no sound device; the game runs silent");

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "support/TempFolder.h"
+#include "support/GameTest.h"
 
 namespace hexward {
 namespace {
 
-// Plays a long, level signal for a moment while OpenAL records its output, and gives the loudest sample.
-int RecordedPeak(float volume) {
+// Calls `play`, lets OpenAL record its output for a moment longer, and gives the loudest sample.
+int RecordedPeak(const std::function<void(AudioDevice&)>& play) {
     // OpenAL reads its configuration only once, so every recording of this process goes to the same place.
     static const TempFolder folder;
     folder.Write("openal.conf", "[general]\ndrivers=wave\nsample-type=int16\n[wave]\nfile=" + folder.Path("out.wav"));
@@ -21,7 +21,7 @@ int RecordedPeak(float volume) {
     unsetenv("ALSOFT_DRIVERS");
 
     if (const auto device = OpenAudioDevice()) {
-        device->Play({std::make_shared<AudioClip>(AudioClip{std::vector<std::int16_t>(44100, 16000)}), volume});
+        play(*device);
         const std::size_t enough = folder.Read("out.wav").size() + 40'000;
         for (int waits = 0; waits < 500 && folder.Read("out.wav").size() < enough; ++waits) usleep(10'000);
     }
@@ -38,9 +38,26 @@ int RecordedPeak(float volume) {
 }
 
 TEST(OpenAlDevice, AClipIsHeardAtItsVolume) {
-    const int full = RecordedPeak(1);
+    const auto clip = std::make_shared<AudioClip>(AudioClip{std::vector<std::int16_t>(44100, 16000)});
+    const auto peakAt = [&](float volume) {
+        return RecordedPeak([&](AudioDevice& device) { device.Play({clip, volume}); });
+    };
+    const int full = peakAt(1);
     EXPECT_GT(full, 4000);
-    EXPECT_NEAR(RecordedPeak(0.25f), full / 4, full / 20);
+    EXPECT_NEAR(peakAt(0.25f), full / 4, full / 20);
+}
+
+using RecordingTest = GameTest;
+
+TEST_F(RecordingTest, ALevelIsHeardUnlessTheStoredSettingMutesIt) {
+    options.preferencesFile = folder.Path("preferences.json");
+    const auto peakWith = [this](std::string_view preferences) {
+        Quit();
+        folder.Write("preferences.json", preferences);
+        return RecordedPeak([this](AudioDevice&) { Run("level Levels/Levels/Default_Level\n start\n wait 20"); });
+    };
+    EXPECT_GT(peakWith(R"({"MUTE": 2})"), 1000);
+    EXPECT_LE(peakWith(R"({"MUTE": 1})"), 2) << "no more than the mixer's dither";
 }
 
 }  // namespace

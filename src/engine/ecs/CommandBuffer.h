@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Facility.h"
+#include "engine/core/Log.h"
 #include "engine/ecs/World.h"
 
 #include <cstddef>
@@ -29,14 +30,6 @@ public:
         Record([entity](World& world) { world.Remove<T>(entity); });
     }
 
-    // Calls `change(T&)` on the component as it is then, so fields that others wrote meanwhile are kept.
-    template <class T, class Change>
-    void Edit(Entity entity, Change change) {
-        Record([entity, change](World& world) {
-            if (T* component = world.Find<T>(entity)) change(*component);
-        });
-    }
-
     // Copies the template and calls `setUp(World&, Entity)` with the copy.
     template <class SetUp>
     void Instantiate(Entity source, SetUp setUp) {
@@ -53,13 +46,14 @@ public:
         const std::size_t start = blocks.size();
         blocks.resize(start + blockCount);
         ::new (&blocks[start]) Runner([](const Block* stored, World& world) {
-            (*std::launder(reinterpret_cast<const Command*>(stored)))(world);
+            Guarded("A deferred command", [&] { (*std::launder(reinterpret_cast<const Command*>(stored)))(world); });
             return blockCount;
         });
         ::new (&blocks[start + 1]) Command(command);
     }
 
     // Makes the recorded changes and empties the buffer. What they record in turn waits for the next playback.
+    // A command that throws is logged, and the others still run.
     void Playback(World& world);
 
 private:

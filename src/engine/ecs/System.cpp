@@ -16,13 +16,13 @@ void FixedStepGroup::Update(World& world, float dt) {
     constexpr double kSlack = 1e-6;
     for (unspent += dt; unspent + kSlack >= kStep; unspent -= kStep) {
         SystemGroup::Update(world, kStep);
-        Guarded("EndFixedStepCommandBuffer", [&] { EndFixedStepCommandBuffer::Get().Playback(world); });
+        EndFixedStepCommandBuffer::Get().Playback(world);
     }
 }
 
 void SimulationGroup::Update(World& world, float dt) {
     SystemGroup::Update(world, dt);
-    Guarded("EndSimulationCommandBuffer", [&] { EndSimulationCommandBuffer::Get().Playback(world); });
+    EndSimulationCommandBuffer::Get().Playback(world);
 }
 
 }  // namespace hexward

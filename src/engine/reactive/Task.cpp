@@ -1,6 +1,18 @@
 #include "engine/reactive/Task.h"
 
+#include <algorithm>
+
 namespace hexward {
+namespace {
+
+// Less than any frame that runs, and more than one that is paused.
+constexpr double kShortestWait = 1e-5;
+
+Wait ResumeAfter(double seconds) {
+    return Wait([seconds](Lifetime& owner, Callback resume) { After(owner, seconds, std::move(resume)); });
+}
+
+}  // namespace
 
 // A running task together with all the tasks it is waiting on, whose frames it owns through its own.
 class Routine final : public Connection, public std::enable_shared_from_this<Routine> {
@@ -56,11 +68,11 @@ void Wait::Suspend(Routine& routine, std::coroutine_handle<> waiting) const {
 }
 
 Wait Seconds(double seconds) {
-    return Wait([seconds](Lifetime& owner, Callback resume) { After(owner, seconds, std::move(resume)); });
+    return ResumeAfter(std::max(seconds, kShortestWait));
 }
 
 Wait NextFrame() {
-    return Seconds(0);
+    return ResumeAfter(0);
 }
 
 }  // namespace hexward

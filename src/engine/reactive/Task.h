@@ -120,7 +120,7 @@ private:
     Arrange arrange;
 };
 
-// In game time, and never less than until the next frame.
+// In game time, and never less than until the next frame in which that passes.
 Wait Seconds(double seconds);
 // Paused or not.
 Wait NextFrame();

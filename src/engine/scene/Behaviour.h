@@ -21,7 +21,6 @@ public:
     std::string_view TypeName() const { return typeName; }
 
     void SetEnabled(bool value);
-    bool IsEnabled() const { return enabled; }
     // Enabled, on an object that is active together with all its parents.
     bool IsActive() const { return active; }
     // Active and past its start step. Only then does it update, and only then is it drawn.

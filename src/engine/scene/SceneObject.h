@@ -27,7 +27,6 @@ public:
 
     Vec3 WorldPosition() const { return parent ? parent->ToWorld(position) : position; }
     Quat WorldRotation() const { return parent ? parent->WorldRotation() * rotation : rotation; }
-    Vec3 WorldScale() const { return parent ? parent->WorldScale() * scale : scale; }
     void SetWorldPosition(Vec3 point) { position = parent ? parent->ToLocal(point) : point; }
     void SetWorldRotation(Quat turn);
     Vec3 ToWorld(Vec3 localPoint) const;

@@ -29,13 +29,21 @@ void Scenes::LoadRequested() {
 void Scenes::SwitchTo(const std::string& name) {
     // Read first: a scene that is missing or malformed leaves the current one running.
     const Template scene = Template::Load("Scenes/" + name);
+    const std::string previous = activeName;
     Unload();
     activeName = name;
     loadTime = Clock::Get().Time();
     Loading loading;
     Build(*scene.recipe, *root, loading);
     root->name = name;
-    LoadAndCreate(loading);
+    try {
+        LoadAndCreate(loading);
+    } catch (...) {
+        // A bad field shows only now. Half a scene is a dead end, so the last one is loaded again.
+        Unload();
+        if (!previous.empty()) Load(previous);
+        throw;
+    }
     activeSceneChanged.Publish(name);
     sceneLoaded.Publish(name);
 }

@@ -14,6 +14,7 @@
 #include "game/services/PlayerDataService.h"
 #include "game/services/SoundController.h"
 #include "game/services/TowerService.h"
+#include "game/towers/LevelUpController.h"
 
 namespace hexward {
 namespace {
@@ -57,7 +58,7 @@ void CheckPortalsConnect(const CostMaps& maps) {
 }
 
 // A step that fails sends the player back to the menu, before anything else can stumble over the same fault.
-void AsLoadingStep(void (*step)()) {
+void AsLoadingStep(const Callback& step) {
     try {
         step();
     } catch (const std::exception& failure) {
@@ -78,6 +79,10 @@ void Bootstrap::InitializeBeforeSceneLoad() {
     Game::tutorialService = std::make_shared<TutorialService>();
     PlayerDataService::Initialize(false);
     GameUnlockTresholdsService::Initialize();
+}
+
+void LevelUpBootstrap() {
+    LevelUpController::Instantiate();
 }
 
 // Ends any pause that the last scene left behind.
@@ -119,7 +124,8 @@ void Bootstrap::GenerateMap(const ScriptableLevel& level) {
     for (const TileMap& tile : level.map.tiles) PaintTile(tile, portals);
     GameEvents::isTileMapGameGenerated.Publish(true);
 
-    After(Scenes::Get().SceneLifetime(), Milliseconds(kPortalDelayMs), [portals] { OpenPortals(portals); });
+    After(Scenes::Get().SceneLifetime(), Milliseconds(kPortalDelayMs),
+          [portals] { AsLoadingStep([&] { OpenPortals(portals); }); });
 }
 
 void Bootstrap::OpenPortals(const std::vector<TileMap>& portals) {

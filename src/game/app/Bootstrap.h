@@ -39,4 +39,7 @@ private:
     static inline std::size_t& portalsCount = AppStatic();
 };
 
+// Also once, before the first scene, so that the upgrade rules hear of a tower before any object of a scene does.
+void LevelUpBootstrap();
+
 }  // namespace hexward

@@ -4,7 +4,6 @@
 #include "engine/scene/Scenes.h"
 #include "game/app/Bootstrap.h"
 #include "game/model/Baking.h"
-#include "game/towers/LevelUpController.h"
 
 namespace hexward {
 
@@ -13,7 +12,7 @@ void InstallGame() {
     RegisterBehaviours();
     RegisterSystems();
     Guarded("Start-up", Bootstrap::InitializeBeforeSceneLoad);
-    LevelUpController::Instantiate();
+    LevelUpBootstrap();
     Scenes::Get().Load("Menu");
 }
 

@@ -2,9 +2,6 @@
 
 #include "engine/physics/PhysicsSystems.h"
 #include "game/effects/WormHoleSystem.h"
-
-#include "game/services/LoadPrefabSystem.h"
-
 #include "game/enemies/EnemyDamage.h"
 #include "game/enemies/EnemyDeath.h"
 #include "game/enemies/EnemyHealthBar.h"
@@ -13,7 +10,7 @@
 #include "game/enemies/EnemySlowDown.h"
 #include "game/enemies/HealthTileSystem.h"
 #include "game/enemies/SpeedTileSystem.h"
-
+#include "game/services/LoadPrefabSystem.h"
 #include "game/towers/BulletCollision.h"
 #include "game/towers/BulletMovementSystem.h"
 #include "game/towers/SelectTowerSystem.h"
@@ -30,18 +27,15 @@ void RegisterSystems() {
     fixedStep.Add<PhysicsStep>("PhysicsStep");
     fixedStep.Add<TriggerContactTracker>("TriggerContactTracker");
     fixedStep.Add<HealthTileSystem>("HealthTileSystem");
-
     fixedStep.Add<TowerZoneCollision>("TowerZoneCollision");
     fixedStep.Add<BulletCollision>("BulletCollision");
 
     simulation.Add<LoadPrefabSystem>("LoadPrefabSystem");
-
     simulation.Add<EnemyMovement>("EnemyMovement");
     simulation.Add<EnemyRotateToPoint>("EnemyRotateToPoint");
     simulation.Add<SpeedTileSystem>("SpeedTileSystem");
     simulation.Add<EnemySlowDown>("EnemySlowDown");
     simulation.Add<EnemyHealthBar>("EnemyHealthBar");
-
     simulation.Add<WormHoleSystem>("WormHoleSystem");
 
     // After all that moves an enemy, so that a bullet heads for where its enemy stands during the next steps.

@@ -6,6 +6,7 @@
 #include "game/enemies/TileUtilities.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/model/ScriptableMap.h"
 #include "game/model/Tags.h"
 #include "game/services/LoadPrefabSystem.h"
 
@@ -15,7 +16,7 @@ namespace {
 void CreateHealTiles() {
     World& world = Game::Entities();
     const Entity source = LoadPrefabSystem::GetPrefab(PrefabType::TILE);
-    for (const Vec3 position : TileUtilities::FindTitles("health_walk", *Game::tileMap.healths)) {
+    for (const Vec3 position : TileUtilities::FindTitles(TileName::kHealth, *Game::tileMap.healths)) {
         world.Add(world.Instantiate(source), LocalTransform{.position = position});
     }
 }

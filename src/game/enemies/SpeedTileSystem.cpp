@@ -4,6 +4,7 @@
 #include "game/enemies/TileUtilities.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/model/ScriptableMap.h"
 #include "game/model/Tags.h"
 
 namespace hexward {
@@ -30,7 +31,7 @@ void SpeedTileSystem::Update(World& world, float dt) {
 }
 
 void SpeedTileSystem::CollectTiles(const HexMap& map) {
-    SpeedTiles = TileUtilities::FindTitles("speed_walk", map);
+    SpeedTiles = TileUtilities::FindTitles(TileName::kSpeed, map);
     const CellBounds bounds = map.Bounds();
     origin = bounds.origin;
     tileNumbers = {bounds.size.x, bounds.size.y};

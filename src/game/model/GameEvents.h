@@ -1,4 +1,4 @@
-// The hub through which the parts of the game notify each other. Its subjects outlive every scene.
+// The hub through which the systems, services and screens notify each other. Its subjects outlive every scene.
 #pragma once
 
 #include "engine/reactive/Subject.h"

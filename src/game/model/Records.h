@@ -1,4 +1,4 @@
-// The plain values that travel through the event hub and between the parts of the game.
+// The plain values that travel through the event hub and between the systems.
 #pragma once
 
 #include "engine/core/Array2D.h"

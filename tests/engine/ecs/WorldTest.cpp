@@ -71,7 +71,7 @@ TEST_F(Entities, CommandsPlayBackInOrderKeepOtherFieldsAndSkipTheGone) {
     const Entity lamp = MakeLamp(10);
     const Entity gone = MakeLamp(0);
     CommandBuffer commands;
-    for (int i = 0; i < 2; ++i) commands.Edit<Lamp>(lamp, [burnt = 3](Lamp& edited) { edited.fuel -= burnt; });
+    for (int i = 0; i < 2; ++i) commands.Record([lamp](World& later) { later.Get<Lamp>(lamp).fuel -= 3; });
     commands.Remove<TagLit>(lamp);
     commands.Add<TagLit>(lamp);
     commands.Destroy(gone);
@@ -86,6 +86,16 @@ TEST_F(Entities, CommandsPlayBackInOrderKeepOtherFieldsAndSkipTheGone) {
     EXPECT_EQ(world.Get<Lamp>(lamp).wick, 9);
     EXPECT_TRUE(world.Has<TagLit>(lamp));
     EXPECT_EQ(world.Count(), 1u);
+}
+
+TEST_F(Entities, ACommandThatThrowsDoesNotTakeTheLaterOnesWithIt) {
+    LogCheck log;
+    log.ExpectError("Lamp");
+    CommandBuffer commands;
+    commands.Record([](World& later) { later.Get<Lamp>({}); });
+    commands.Destroy(MakeLamp(1));
+    commands.Playback(world);
+    EXPECT_EQ(world.Count(), 0u);
 }
 
 struct CountSteps : System {

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/HexMap.h"
 #include "engine/scene/Scenes.h"
+#include "game/board/PortalController.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
 #include "support/GameTest.h"
@@ -79,8 +80,10 @@ TEST_F(BootstrapTest, TheBoardComesAtOnceAndThePortalsWithTheirBeams) {
     EXPECT_THAT(CellsOf(Game::startTiles), ElementsAre(Cell(3, 0)));
     EXPECT_THAT(CellsOf(Game::endTiles), ElementsAre(Cell(0, 0), Cell(3, 2)));
 
-    ASSERT_NE(Scenes::Get().Root().Find("end_portal"), nullptr);
+    int finished = 0;
+    SceneObjectAt("end_portal").Get<PortalController>().onFinish.Subscribe(watching, [&](Empty) { ++finished; });
     Play().Wait(2);
+    EXPECT_EQ(finished, 1);
     EXPECT_EQ(Scenes::Get().Root().Find("end_portal"), nullptr);
     EXPECT_THAT(published, ElementsAre(2));
 }
@@ -157,6 +160,26 @@ TEST_F(BootstrapTest, AMalformedCatalogueGivesOneErrorAndTheMenu) {
     for (const auto& [catalogue, error] : cases) {
         AddAsset("Own.json", catalogue);
         ExpectRefused(level, error);
+    }
+}
+
+TEST_F(BootstrapTest, AFaultInTheLevelSceneOrInAPortalAlsoLeadsBackToTheMenu) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Level/Spawner.json", R"({"EnemySpawner": {"spriteMaterial": {"color": "green"}}})"},
+        {"Effects/end_portal.json", R"({"PortalController": {}})"},
+    };
+    for (const auto& [file, contents] : cases) {
+        SCOPED_TRACE(file);
+        const TempFolder assets;
+        assets.Write(file, contents);
+        options.assets = assets.Path();
+        log.ExpectError(file);
+        Play();
+        Switch("Level");
+        Play().Wait(0.5);
+        EXPECT_EQ(State().scene, "Menu");
+        EXPECT_EQ(State().errors, 1);
+        Quit();
     }
 }
 

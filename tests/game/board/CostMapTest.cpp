@@ -144,6 +144,7 @@ TEST_F(CostMapTest, AnOddLowestRowIsLeftOutWithThePortalsOnIt) {
     EXPECT_EQ(maps[0].At(0, 0).endCost, -1);
     EXPECT_EQ(maps[1].At(0, 0).endCost, 2);
     EXPECT_TRUE(MouseZoneController::PathIsPossible({1, -1}, {maps[1]}));
+    EXPECT_EQ(Utils::FindPoint(Point{2, 0}, maps[1]), (Point{2, 0}));
     for (const Vec3 outside : {Vec3{1, -1, 0}, Vec3{3, 0, 0}, Vec3{0.5f, 0, 0}, Vec3{NAN, 1e30f, 0}}) {
         EXPECT_EQ(Utils::FindPoint(outside, maps[1]), Point::kNull);
     }

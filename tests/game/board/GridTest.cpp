@@ -1,5 +1,8 @@
 #include "game/board/Grid.h"
 
+#include "game/board/GameDebug.h"
+#include "support/LogCheck.h"
+
 #include <gmock/gmock.h>
 
 namespace hexward {
@@ -80,6 +83,25 @@ TEST(NodeComparers, PutTheCostlierFirst) {
     EXPECT_EQ(toEnd.Compare(one, twin), -1);
     EXPECT_EQ(toEnd.Compare(twin, one), -1);
     EXPECT_FALSE(toEnd.Precedes(one, twin) || toEnd.Precedes(twin, one));
+}
+
+TEST(Node, MeasuresAndDescribesItself) {
+    EXPECT_EQ(Point::Distance(Costing(1, 6), Costing(4, 2)), 5);
+    EXPECT_GT(Point::Distance(Point::kNull, {1, -1}), 3e9f);
+    EXPECT_EQ((Node{true, {1, 2}, 3, 4}).ToString(), "x:1, y:2 - | s:3 f:7 e:4 |");
+}
+
+TEST(GameDebug, WritesAMapColumnByColumn) {
+    const LogCheck log;
+    CostMap map(2, 2);
+    map.At(0, 1) = {.WordPosition = {0.5f, 2, 0}, .CellPosition = {3, 4, 0}, .endCost = -1};
+    std::vector<std::string> messages;
+    const LogWatcher watcher([&](LogLevel, std::string_view message) { messages.emplace_back(message); });
+    GameDebug::PrintArray(map);
+    GameDebug::PrintCostArray(map);
+    GameDebug::PrintWordPositionArray(map);
+    EXPECT_THAT(messages,
+                ElementsAre("(0, 0) (3, 4) ", "(0, 0) (0, 0) ", "0 -1 \n0 0 \n", "[0, 0] [0.5, 2] \n[0, 0] [0, 0] \n"));
 }
 
 }  // namespace

@@ -69,6 +69,18 @@ TEST_F(EnemySpawnerTest, SkippingABreakStartsTheNextWaveOnce) {
     EXPECT_EQ(waves.size(), 3u);
 }
 
+TEST_F(EnemySpawnerTest, APauseHoldsEvenAnEntryWithoutADuration) {
+    LoadBoard(kLane, WaveOf("TRIANGLE", 30, 0));
+    StartWaves();
+    for (int frame = 0; frame < 5; ++frame) Play().Step();
+    Clock::Get().timeScale = 0;
+    Run("wait 1");
+    EXPECT_EQ(Enemies().size(), 5u);
+    Clock::Get().timeScale = 1;
+    Run("wait 1");
+    EXPECT_EQ(Enemies().size(), 30u);
+}
+
 TEST_F(EnemySpawnerTest, UsesEveryPortalAndGivesEachEnemyItsOwnIdentifier) {
     LoadBoard({"S....E", "......", "S....E"});
     EnemySpawner::Instance->Spawn100Enemies("no such enemy");

@@ -43,6 +43,7 @@ TEST_F(PlanetTest, ABadLevelDoesNotTakeTheOthersWithIt) {
     const auto planet = Read<Planet>(R"({"planetPrefab": {"name": "Moon"}, "levels": ["Bad", "Good"]})");
     ASSERT_EQ(planet.levels.size(), 1u);
     EXPECT_EQ(planet.levels[0]->path, "Good");
+    EXPECT_EQ(planet.levels[0]->GetID(), "test");
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST_F(CatalogueTest, TheFirstRecordCountsAndWhatItLacksIsZero) {
     EXPECT_EQ(triangle.getMoney(), 1);
     EXPECT_FALSE(triangle.hasChildren());
 
+    EXPECT_EQ(EnemyService::GetEnemies().size(), 3u);
     EXPECT_EQ(TowerService::GetTower(GUN).price, 100);
     EXPECT_EQ(TowerService::MaxLevel(LASER), 1);
 }
@@ -105,6 +106,14 @@ TEST_F(CatalogueTest, ASecondSlowDownRestartsTheFirstAndDoesNotCompound) {
     EXPECT_EQ(world.Get<EnemyInfo>(enemy).speed, 0.75f);
     EXPECT_EQ(world.Get<EnemyInfo>(enemy).health, 7);
     EXPECT_THAT(world.Get<EnemySlowDownComponent>(enemy), testing::FieldsAre(0, 3, 2));
+}
+
+TEST_F(CatalogueTest, ASettingsFileIsFoundWithOrWithoutItsExtensionButNeverOutsideTheAssets) {
+    AddAsset("Settings/Spare.json", "spare");
+    Play();
+    EXPECT_EQ(EnemyService::LoadResourceFromTextFile("Spare"), "spare");
+    EXPECT_EQ(TowerService::LoadResourceFromTextFile("Sp.jsonare.json"), "spare");
+    EXPECT_THROW(TowerService::LoadResourceFromTextFile("..json./Settings/Spare"), std::runtime_error);
 }
 
 TEST_F(CatalogueTest, TheShippedOnesCoverEveryType) {

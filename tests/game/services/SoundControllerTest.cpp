@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/model/Game.h"
 #include "support/GameTest.h"
+#include "support/LevelText.h"
 
 namespace hexward {
 namespace {
@@ -76,6 +77,16 @@ TEST_F(SoundControllerTest, MutedRequestsLeaveNoTrace) {
     Game::SetMuteState(false);
     Sounds().PlayOne("hit");
     EXPECT_EQ(listener.heard.size(), 1u);
+}
+
+TEST_F(SoundControllerTest, ALevelOpensAllItsPortalsToOneSound) {
+    LoadLevel(LevelText({"S..E", "S..E"}));
+    Run("wait 2");
+    const auto clip = [](std::string_view name) {
+        using Clip = std::shared_ptr<const AudioClip>;
+        return testing::Field(&Playback::clip, Data::FromText(fmt::format(R"("Sounds/{}")", name), "").As<Clip>());
+    };
+    EXPECT_THAT(listener.heard, testing::ElementsAre(clip("start_level"), clip("open_portal")));
 }
 
 TEST_F(SoundControllerTest, AnUnknownNameFailsEveryTimeButStopOnlyWarns) {
