@@ -48,7 +48,7 @@ build() {
 # run_tests PRESET runs each test program as one process, in shuffled order, and closes with the totals.
 run_tests() {
     local program log passed=0 failed=0 failures
-    for program in hexward-engine-tests hexward-tests; do
+    for program in hexward-engine-tests hexward-tests hexward-reliability-tests; do
         log=$root/build/$1/$program.log
         if ! (set -o pipefail && "$root/build/$1/$program" --gtest_shuffle --gtest_brief=1 2>&1 | tee "$log"); then
             # A crash or a sanitizer report names no failed test, but is a failure all the same.

@@ -18,6 +18,8 @@ public:
 
 private:
     void TapControl();
+    void TapTwice();
+    void HoldOn();
     void TapTower();
     void TapAnywhere();
     void CarryToCell();
@@ -25,6 +27,7 @@ private:
     void DragAnywhere();
     void Scroll();
     void PressEscape();
+    void Fumble();
 
     Vec2 AnyPoint();
     Vec2 AnyControl();

@@ -23,6 +23,7 @@ public:
     // may ask for yet another scene, and then this one never starts.
     void Load(std::string name) { requested = std::move(name); }
 
+    bool IsLoadRequested() const { return requested.has_value(); }
     const std::string& ActiveName() const { return activeName; }
     // In game time.
     double SecondsSinceLoad() const;

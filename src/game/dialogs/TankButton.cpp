@@ -56,16 +56,17 @@ void TankButton::SetAvailable(bool available) {
 void TankButton::OnPlayerLevelUp(int level) {
     if (level < GameUnlockTresholdsService::GetUnlockAtLevelOfTower(type)) return;
     isLocked = false;
-    if (Game::money < moneyCost) {
+    OnChangeMoney(Game::money);
+}
+
+// Money can fall too: the bar is within reach while the sheet slides in.
+void TankButton::OnChangeMoney(int balance) {
+    if (moneyCost == -1 || isLocked) return;
+    if (balance < moneyCost) {
         NoMoney();
     } else {
         Enable();
     }
-}
-
-// The open sheet covers the controls that spend money, so a card only has to notice a rise.
-void TankButton::OnChangeMoney(int balance) {
-    if (moneyCost != -1 && balance >= moneyCost && !isLocked) Enable();
 }
 
 void TankButton::OnPointerDown(const PointerEvent&) {

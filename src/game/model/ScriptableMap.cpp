@@ -9,6 +9,8 @@ namespace {
 
 // Far more than a screen can show, and little enough that placing a tower never stalls a frame for long.
 constexpr std::size_t kMaxSide = 128;
+// Each end has a cost map, and a placement searches every one of them from every portal.
+constexpr std::ptrdiff_t kMaxPortals = 16;
 // Farther out, a float can no longer tell an enemy's steps apart.
 constexpr int kMaxOrigin = 1000;
 
@@ -56,9 +58,13 @@ void Parse(const Data& data, ScriptableMap& map) {
         --first.y;
     }
 
-    const auto has = [&map](TileType type) { return std::ranges::count(map.tiles, type, &TileMap::type) > 0; };
-    if (!has(TileType::PORTAL_START)) field.Fail("there is no start portal \"S\"");
-    if (!has(TileType::PORTAL_END)) field.Fail("there is no end portal \"E\"");
+    const auto starts = std::ranges::count(map.tiles, TileType::PORTAL_START, &TileMap::type);
+    const auto ends = std::ranges::count(map.tiles, TileType::PORTAL_END, &TileMap::type);
+    if (starts == 0) field.Fail("there is no start portal \"S\"");
+    if (ends == 0) field.Fail("there is no end portal \"E\"");
+    if (std::max(starts, ends) > kMaxPortals) {
+        field.Fail(fmt::format("expected at most {} portals of each kind", kMaxPortals));
+    }
 }
 
 }  // namespace hexward

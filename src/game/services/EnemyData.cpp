@@ -36,7 +36,8 @@ void Parse(const Data& data, EnemyData& enemy) {
     ReadUpTo(data, "health", enemy.health, kMaxAmount);
     ReadUpTo(data, "speed", enemy.speed, kMaxSpeed);
     if (const auto child = data.Find("child"); child && !child->As<std::string>().empty()) Parse(*child, enemy.child);
-    data.Read("score", enemy.score);
+    // A negative score would take away experience that the player has saved.
+    ReadUpTo(data, "score", enemy.score, kMaxAmount);
     data.Read("healthBarOffset", enemy.healthBarOffset);
     data.Read("money", enemy.money);
 }

@@ -137,6 +137,7 @@ TEST_F(BootstrapTest, AMalformedLevelGivesOneErrorAndTheMenu) {
         {withEntry(R"({"enemy": "CIRCLE"})"), "waves.context[0].enemyCounts[0].enemy"},
         {withEntry(R"({"count": 2000000000})"), "waves.context[0].enemyCounts[0].count"},
         {withEntry(R"({"durationSeconds": -1})"), "waves.context[0].enemyCounts[0].durationSeconds"},
+        {LevelText({"S", ".................", "EEEEEEEEEEEEEEEEE"}), "map.rows: expected at most 16 portals"},
     };
     for (const auto& [level, error] : cases) ExpectRefused(level, "Bad.json: " + error);
 }
@@ -146,6 +147,7 @@ TEST_F(BootstrapTest, AMalformedCatalogueGivesOneErrorAndTheMenu) {
         {R"({"enemies": [)", "Own.json: parse error"},
         {R"({"enemies": [{"type": "SQUARE", "findPath": "LONGEST"}]})", "Own.json: enemies[0].findPath"},
         {R"({"enemies": [{"type": "SQUARE", "speed": -1}]})", "Own.json: enemies[0].speed"},
+        {R"({"enemies": [{"type": "SQUARE", "score": -1}]})", "Own.json: enemies[0].score"},
         {R"({"enemies": [{"type": "SQUARE", "child": "HEXAGON"}]})", "Own.json: enemies[0].child: Not found enemy"},
         {R"({"enemies": [{"type": "SQUARE", "health": 5, "child": "HEXAGON"},
                          {"type": "HEXAGON", "health": 0.9, "child": "HEXAGON"}]})",

@@ -120,6 +120,22 @@ TEST_F(TowerSheetTest, ACardWaitsForItsPriceEvenOnceUnlocked) {
     EXPECT_FALSE(IsOffered("LASER"));
 }
 
+TEST_F(TowerSheetTest, MoneySpentWhileItSlidesInCannotBeSpentAgain) {
+    LoadHall();
+    GameEvents::money.Publish(TowerService::GetTower(TowerType::GUN).price);
+    Play().Wait(1);
+    const Vec2 onTheBar = FindControl("GUN").value().screenRect.Centre();
+    Play().Tap("More Towers");
+    Play().hand.PickUp(onTheBar);
+    Play().hand.PutDown({1, 5});
+    ASSERT_TRUE(TowerAt({1, 5}));
+
+    Play().Wait(1);
+    ASSERT_TRUE(IsOpen(DialogsTypes::TANK_STUDIO));
+    EXPECT_FALSE(IsOffered("GUN"));
+    EXPECT_TRUE(Shows("GUN", "No Money"));
+}
+
 TEST_F(TowerSheetTest, ACardDoesNotReplaceTheTowerBeingCarried) {
     LoadHall();
     OpenSheet();

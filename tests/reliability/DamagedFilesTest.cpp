@@ -1,0 +1,185 @@
+// A damaged file gives a clear error or a game that can be played, and never a crash or a hang. After either of
+// those the file in question is still in the test's temporary folder.
+#include <fmt/core.h>
+
+#include "engine/data/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "game/dialogs/DialogService.h"
+#include "game/model/Game.h"
+#include "reliability/ReliabilityTest.h"
+#include "reliability/Rules.h"
+#include "reliability/Vandal.h"
+#include "reliability/WayOut.h"
+
+namespace hexward {
+namespace {
+
+using testing::ContainsRegex;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DamagedFilesTest : public ReliabilityTest {
+protected:
+    DamagedFilesTest() { log.ExpectError(""); }
+
+    // `damage` makes a text, and `use` tells whether the game accepted it.
+    void TryMany(const std::function<std::string()>& damage, const std::function<bool(const std::string&)>& use) {
+        const int cases = Scaled(30, 250);
+        int accepted = 0;
+        for (int number = 0; number < cases && !HasFailure(); ++number) {
+            StillAlive();
+            const std::string text = damage();
+            SCOPED_TRACE(fmt::format("case {}: {:.6000}", number, text));
+            try {
+                accepted += use(text);
+            } catch (const std::exception& failure) {
+                ADD_FAILURE() << failure.what();
+            }
+        }
+        EXPECT_GT(accepted, 0);
+        EXPECT_LT(accepted, cases);
+        Report(fmt::format("{} of {} accepted", accepted, cases));
+    }
+
+    // Those logged since the last call.
+    std::vector<std::string> NewErrors() {
+        return {log.Errors().begin() + std::exchange(errorsSeen, std::ssize(log.Errors())), log.Errors().end()};
+    }
+
+    // A level either loads, or gives one error that names the file and leaves the player in the menu.
+    bool LoadsAndPlays(const std::string& level) {
+        AddAsset("Levels/Damaged.json", level);
+        try {
+            Play().Level("Levels/Damaged");
+        } catch (const PlaytestError&) {
+            EXPECT_THAT(NewErrors(), ElementsAre(ContainsRegex("Damaged[A-Za-z]*\\.json:")));
+            EXPECT_EQ(State().scene, "Menu");
+            return false;
+        }
+        PlayAWhile();
+        return true;
+    }
+
+    void PlayAWhile() {
+        BuildAtRandom(4);
+        Run("try start\n wait 6");
+        Monkey(12);
+        if (OneIn(20)) Play().Capture();
+        ReturnToMainMenu(Play());
+        // Only an upgrade finds out that a catalogue's sprite for it is missing.
+        EXPECT_THAT(NewErrors(), Each(ContainsRegex("Sprite not found|Not found sprite for tower")));
+    }
+
+    void TryCatalogues(const std::string& shipped, const std::string& member) {
+        UsePreferences(VeteranPreferences());
+        const std::string sound = Read(shipped);
+        const std::string level = Read(kSkirmish).insert(1, fmt::format(R"("{}": "DamagedCatalogue", )", member));
+        TryMany([&] { return vandal.DamageJson(sound); },
+                [&](const std::string& catalogue) {
+                    AddAsset("DamagedCatalogue.json", catalogue);
+                    return LoadsAndPlays(level);
+                });
+    }
+
+    std::string Read(std::string_view path) {
+        Play();
+        return Resources::Get().ReadFile(path, ".json");
+    }
+
+    Vandal vandal{random};
+
+private:
+    std::ptrdiff_t errorsSeen = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Seed, DamagedFilesTest, Seeds(1, 4), testing::PrintToStringParamName());
+
+TEST_P(DamagedFilesTest, Levels) {
+    UsePreferences(VeteranPreferences());
+    const std::vector<std::string> shipped = ShippedLevels();
+    TryMany([&] { return vandal.DamageJson(Read(OneIn(2) ? kSkirmish : random.Pick(shipped))); },
+            [&](const std::string& level) { return LoadsAndPlays(level); });
+}
+
+TEST_P(DamagedFilesTest, Maps) {
+    UsePreferences(VeteranPreferences());
+    TryMany([&] { return vandal.RedrawMap(Read(kSkirmish)); },
+            [&](const std::string& level) { return LoadsAndPlays(level); });
+}
+
+TEST_P(DamagedFilesTest, EnemyCatalogues) {
+    TryCatalogues("Settings/EnemySettings", "enemiesConfig");
+}
+
+TEST_P(DamagedFilesTest, TowerCatalogues) {
+    TryCatalogues("Settings/TowerSettings", "towersConfig");
+}
+
+TEST_P(DamagedFilesTest, UnlockThresholds) {
+    const std::string sound = Read("Levels/GameUnlockTresholds");
+    TryMany([&] { return vandal.DamageJson(sound); },
+            [&](const std::string& thresholds) {
+                Quit();
+                AddAsset("Levels/GameUnlockTresholds.json", thresholds);
+                Play();
+                const auto errors = NewErrors();
+                if (!errors.empty()) {
+                    EXPECT_THAT(errors, ElementsAre(ContainsRegex("GameUnlockTresholds\\.json:")));
+                    return false;
+                }
+                Play().Level(kSkirmish);
+                PlayAWhile();
+                return true;
+            });
+}
+
+// Whatever the file held, the player can play on, and what is saved then is read without complaint.
+TEST_P(DamagedFilesTest, Preferences) {
+    const std::string sound = OneIn(2) ? VeteranPreferences() : R"({"MUTE": 0, "FPS": 1, "first-steps": 12,
+        "PlayerData": "{\"level\":1,\"xpToNextLevel\":50,\"towerStatistics\":[{\"type\":0,\"totalDamage\":9}]}"})";
+    TryMany([&] { return OneIn(3) ? vandal.DamageJson(sound) : vandal.DamageJsonInside(sound, "PlayerData"); },
+            [&](const std::string& preferences) {
+                Quit();
+                UsePreferences(preferences);
+                Play();
+                const auto errors = NewErrors();
+                EXPECT_THAT(errors, Each(ContainsRegex("kept as")));
+                Draw();
+                EnterFirstLevel(Play());
+                Play().Level(kSkirmish);
+                Run("start\n until wave 2");
+                PlayAWhile();
+
+                Quit();
+                Play();
+                EXPECT_THAT(NewErrors(), IsEmpty());
+                return errors.empty();
+            });
+}
+
+TEST_P(DamagedFilesTest, AlertMarkup) {
+    Play().Level(kSkirmish);
+    TryMany([&] { return vandal.Markup(); },
+            [&](const std::string& markup) {
+                folder.Write("markup.txt", markup);
+                const AlertConfig config{.description = markup, .showBackground = true, .dialogWidth = 1100};
+                hexward::Run(Scenes::Get().SceneLifetime(),
+                             Game::dialogService->OpenAlert(Game::canvasDialog->Object(), config, true));
+                Play().Wait(1);
+                Draw();
+                if (OneIn(20)) Play().Capture();
+
+                const bool opened = IsOpen(DialogsTypes::ALERT);
+                EXPECT_EQ(NewErrors().size(), opened ? 0 : 1);
+                if (opened) Play().Tap("Confirm");
+                Play().Wait(1);
+                CheckRules();
+                EXPECT_THAT(State().dialogs, IsEmpty());
+                EXPECT_TRUE(FindControl("Start")) << "something still covers the level";
+                return opened;
+            });
+}
+
+}  // namespace
+}  // namespace hexward
