@@ -7,6 +7,7 @@ import bullets
 import enemies
 import icons
 import interface
+import maps
 import menu
 import particles
 import planets
@@ -15,7 +16,7 @@ import towers
 import tutorial
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
-SUBJECTS = (interface, icons, particles, tiles, enemies, bullets, towers, menu, planets, tutorial)
+SUBJECTS = (interface, icons, particles, tiles, enemies, bullets, towers, menu, planets, maps, tutorial)
 
 
 def main():
