@@ -18,7 +18,7 @@ namespace hexward {
 namespace {
 
 constexpr int kTopLevel = 3;
-constexpr double kUpgradeSeconds = 60;
+constexpr int kUpgradeFrames = 60 * 60;
 // Several lifetimes of an enemy, after which the pools have grown to their size.
 constexpr int kSettleFrames = 30 * 60;
 // How far from a cell's centre an enemy may appear.
@@ -27,7 +27,7 @@ constexpr float kScatter = 0.12f;
 // Eight rows of towers with gaps at alternating places: sixty in all, and a winding way between them.
 std::vector<Cell> TowerSites() {
     std::vector<Cell> sites;
-    for (int y = 1; y <= 15; y += 2) {
+    for (int y = 15; y >= 1; y -= 2) {
         for (int x = 0; x <= 8; ++x) {
             const bool isGap = y % 4 == 1 ? x == 1 || x == 7 : x == 4;
             if (!isGap) sites.emplace_back(x, y);
@@ -36,7 +36,7 @@ std::vector<Cell> TowerSites() {
     return sites;
 }
 
-// The first stands in a corner, from where a wormhole reaches the least of the board.
+// The first stands in a corner near the start, from where a wormhole holds up the fewest.
 std::vector<TowerType> TowerTypes(int count, Siege::Mix mix) {
     std::vector<TowerType> types{TowerType::GRAVITIES};
     while (std::ssize(types) < count) {
@@ -48,17 +48,17 @@ std::vector<TowerType> TowerTypes(int count, Siege::Mix mix) {
 
 }  // namespace
 
-Siege::Siege(int towerCount, int enemyCount, Mix mix) : game({.assets = HEXWARD_BENCH_ASSETS}), missing(enemyCount) {
+Siege::Siege(int towerCount, int enemyCount, Mix mix) : game({.assets = HEXWARD_BENCH_ASSETS}) {
     game.Level("Levels/Siege");
     BuildTowers(towerCount, mix);
-    UpgradeTowers();
-    GameEvents::unselectTower.Publish(Empty::_);
+    Upgrade(towers);
     EnemySpawner::Instance->OnStartGame();
 
     for (const auto& [cell, painted] : Game::tileMap.game->PaintedCells()) {
         if (painted.tile->name == TileName::kEmpty) freeCells.push_back(HexMap::CellToWorld(cell));
     }
     Listen();
+    missing = enemyCount;
     for (int frame = 0; frame < kSettleFrames; ++frame) Step();
     tally = {};
 }
@@ -66,24 +66,36 @@ Siege::Siege(int towerCount, int enemyCount, Mix mix) : game({.assets = HEXWARD_
 void Siege::BuildTowers(int count, Mix mix) {
     const std::vector<TowerType> types = TowerTypes(count, mix);
     const std::vector<Cell> sites = TowerSites();
-    for (int i = 0; i < count; ++i) {
-        const Cell cell = sites.at(i * sites.size() / count);
-        const TowerType type = types[i];
-        Game::tileMap.game->SetTile(cell, Tile::Load("TileMap/Tiles/tower"));
-        GameEvents::mouseClickChooseTile.Publish({type, HexMap::CellToWorld(cell)});
-        towers.push_back(TowerAt(cell).value().entity);
-    }
+    for (int i = 0; i < count; ++i) towers.push_back(Build(types[i], sites.at(i * sites.size() / count)));
 }
 
-void Siege::UpgradeTowers() {
+// As the cursor does it, but whether the player has unlocked the type or not.
+Entity Siege::Build(TowerType type, Cell cell) {
+    Game::tileMap.game->SetTile(cell, Tile::Load("TileMap/Tiles/tower"));
+    GameEvents::mouseClickChooseTile.Publish({type, HexMap::CellToWorld(cell)});
+    GameEvents::unselectTower.Publish(Empty::_);
+    return TowerAt(cell).value().entity;
+}
+
+void Siege::Upgrade(std::span<const Entity> chosen) {
     World& world = World::Get();
     for (int level = 1; level < kTopLevel; ++level) {
-        for (const Entity tower : towers) {
+        for (const Entity tower : chosen) {
             world.Add<TagUpgrade>(tower);
             GameEvents::levelUp.Publish({tower, world.Get<TowerInfo>(tower).towerType, level, LevelUpState::START});
         }
-        game.RunUntil([&] { return world.Query<TagUpgrade>().IsEmpty(); }, kUpgradeSeconds);
+        for (int frame = 0; frame < kUpgradeFrames && !world.Query<TagUpgrade>().IsEmpty(); ++frame) Step();
     }
+}
+
+void Siege::RebuildOldestTower() {
+    std::ranges::rotate(towers, towers.begin() + 1);
+    Entity& tower = towers.back();
+    const TowerType type = World::Get().Get<TowerInfo>(tower).towerType;
+    const Cell cell = HexMap::WorldToCell(World::Get().Get<LocalTransform>(tower).position);
+    game.Sell(cell);
+    tower = Build(type, cell);
+    Upgrade({&tower, 1});
 }
 
 void Siege::Listen() {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
 
     // Returns once the battle has settled into its steady state.
     Siege(int towerCount, int enemyCount, Mix mix = Mix::OneWormhole);
+
+    // Sells the tower built longest ago, and builds and upgrades its like in the same place.
+    void RebuildOldestTower();
 
     // One frame of 1/60 s, and the spawns that make up for its losses.
     void Step();
@@ -50,7 +54,8 @@ private:
     };
 
     void BuildTowers(int count, Mix mix);
-    void UpgradeTowers();
+    Entity Build(TowerType type, Cell cell);
+    void Upgrade(std::span<const Entity> chosen);
     void Listen();
     void Reinforce();
     void Survey();
@@ -59,7 +64,7 @@ private:
     std::vector<Entity> towers;
     std::vector<Vec3> freeCells;
     RandomStream random{1};
-    int missing;
+    int missing = 0;
     Tally tally;
     // What was on the board, summed over the surveys.
     std::map<std::string, double> surveyed;

@@ -21,6 +21,11 @@ SDL_BlendMode GlowRecording(Blend blend, bool glow) {
                                       glow ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO, kept, SDL_BLENDOPERATION_ADD);
 }
 
+bool IsOpaque(const DrawList::Batch& batch, std::span<const DrawList::Vertex> triangles) {
+    return batch.kind == DrawList::Kind::Shape && !batch.sprite && batch.blend == Blend::Alpha &&
+           std::ranges::all_of(triangles, [](const DrawList::Vertex& vertex) { return vertex.color[3] == 255; });
+}
+
 float RasterSize(float shown) {
     if (shown <= kExactTextSize) return std::round(shown);
     const float stepped = std::exp2(std::ceil(std::log2(shown) * kTextStepsPerDoubling) / kTextStepsPerDoubling);
@@ -67,6 +72,7 @@ void Painter::PaintAll(const DrawList& list, const Affine& toPixels) {
 }
 
 void Painter::AddTriangles(const DrawList::Batch& batch, std::span<const DrawList::Vertex> triangles) {
+    if (IsOpaque(batch, triangles)) return AddOpaque(batch, triangles);
     Picture picture;
     if (batch.sprite) {
         picture = pictures.Of(batch.sprite, DrawList::Magnification(batch.detail) * screenToPixels.Scale());
@@ -77,6 +83,15 @@ void Painter::AddTriangles(const DrawList::Batch& batch, std::span<const DrawLis
     Prepare(batch, picture.texture);
     for (const DrawList::Vertex& vertex : triangles) {
         AddVertex(screenToPixels(vertex.position), vertex.uv, picture, vertex.color);
+    }
+}
+
+// What hides all beneath it, as the backdrop does, is written without blending, which is dear on a software driver.
+void Painter::AddOpaque(const DrawList::Batch& batch, std::span<const DrawList::Vertex> triangles) {
+    Prepare(batch, nullptr, true);
+    for (DrawList::Vertex vertex : triangles) {
+        vertex.color[3] = batch.glow ? 255 : 0;
+        AddVertex(screenToPixels(vertex.position), vertex.uv, {}, vertex.color);
     }
 }
 
@@ -106,9 +121,10 @@ void Painter::AddVertex(Vec2 pixel, Vec2 uv, const Picture& picture, const Bitma
                        {texel.x, texel.y}});
 }
 
-void Painter::Prepare(const DrawList::Batch& batch, SDL_Texture* texture) {
-    if (texture != pendingTexture || !batch.BlendsLike(pendingStyle)) Flush();
+void Painter::Prepare(const DrawList::Batch& batch, SDL_Texture* texture, bool opaque) {
+    if (texture != pendingTexture || opaque != pendingOpaque || !batch.BlendsLike(pendingStyle)) Flush();
     pendingTexture = texture;
+    pendingOpaque = opaque;
     pendingStyle = batch;
 }
 
@@ -117,7 +133,7 @@ void Painter::Flush() {
     const SDL_BlendMode plain = pendingStyle.blend == Blend::Alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
     const SDL_BlendMode blend = recordsGlow ? GlowRecording(pendingStyle.blend, pendingStyle.glow) : plain;
     if (pendingTexture) SDL_SetTextureBlendMode(pendingTexture, blend);
-    SDL_SetRenderDrawBlendMode(renderer, blend);
+    SDL_SetRenderDrawBlendMode(renderer, pendingOpaque ? SDL_BLENDMODE_NONE : blend);
 
     const SDL_Rect clip = ToPixels(pendingStyle.clip.value_or(Rect{}), screenToPixels);
     if (!pendingStyle.clip || !SDL_RectEmpty(&clip)) {

@@ -26,7 +26,8 @@ private:
     void AddTriangles(const DrawList::Batch& batch, std::span<const DrawList::Vertex> triangles);
     void AddGlyph(const DrawList::Batch& batch, const DrawList::Glyph& glyph);
     void AddVertex(Vec2 pixel, Vec2 uv, const Picture& picture, const Bitmap::Pixel& color);
-    void Prepare(const DrawList::Batch& batch, SDL_Texture* texture);
+    void AddOpaque(const DrawList::Batch& batch, std::span<const DrawList::Vertex> triangles);
+    void Prepare(const DrawList::Batch& batch, SDL_Texture* texture, bool opaque = false);
     void Flush();
 
     SDL_Renderer* renderer;
@@ -38,6 +39,7 @@ private:
     std::vector<SDL_Vertex> pending;
     SDL_Texture* pendingTexture = nullptr;
     DrawList::Batch pendingStyle;
+    bool pendingOpaque = false;
 };
 
 }  // namespace hexward

@@ -14,7 +14,8 @@ VirtualDisplay::VirtualDisplay(WindowSize size)
     if (!Eventually([this] { return folder.Read("number").ends_with('\n'); }, 30)) {
         throw std::runtime_error("Xvfb did not start");
     }
-    prefix = fmt::format("env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 DISPLAY=:{} ", std::stoi(folder.Read("number")));
+    name = fmt::format(":{}", std::stoi(folder.Read("number")));
+    prefix = fmt::format("env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 DISPLAY={} ", name);
 }
 
 void VirtualDisplay::Click(glm::ivec2 point) const {

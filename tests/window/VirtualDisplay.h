@@ -15,6 +15,8 @@ class VirtualDisplay {
 public:
     explicit VirtualDisplay(WindowSize size);
 
+    // As in the variable DISPLAY.
+    const std::string& Name() const { return name; }
     // The start of a shell command that runs a program on this display.
     const std::string& Prefix() const { return prefix; }
 
@@ -26,6 +28,7 @@ private:
     WindowSize size;
     TempFolder folder;
     Process server;
+    std::string name;
     std::string prefix;
 };
 

@@ -36,6 +36,7 @@ public:
     ~Session();
 
     const PlaytestOptions& Options() const { return options; }
+    const Fonts& GetFonts() const { return fonts; }
 
     void Step();
     // Both count real seconds, which pass in a pause too.

@@ -65,6 +65,7 @@ void GameController::OnCreateTank(const Tower& tower) {
 
     World& world = Game::Entities();
     const Entity entity = world.Instantiate(LoadPrefabSystem::GetPrefab(tower.towerType));
+    std::erase_if(allEntities, [&](Entity built) { return !world.Exists(built); });
     allEntities.push_back(entity);
     NewSphereCollider(entity);
     world.Add(entity, LocalTransform{.position = tower.position});
@@ -79,6 +80,8 @@ void GameController::OnCreateTank(const Tower& tower) {
 
 void GameController::NewSphereCollider(Entity tower) {
     const auto shape = std::make_shared<SphereShape>(SphereShape{.filter = LayerFilter(Game::Towers, Game::Enemies)});
+    // A shape that only the list still holds was a sold tower's.
+    std::erase_if(Utilities::colliders, [](const auto& kept) { return kept.use_count() <= 1; });
     Utilities::colliders.push_back(shape);
     Game::Entities().Add(tower, Collider{shape});
 }

@@ -11,7 +11,11 @@ namespace hexward {
 namespace {
 
 constexpr float kReach = Game::HALF_TILE_WIDTH;
-static_assert(kReach < HexMap::kCellSpacing / 2, "a tile reaches no farther than its own hexagon");
+static_assert(kReach < HexMap::kCellSpacing / 2, "no point is within reach of two tiles");
+constexpr float kSquaresPerUnit = 5;
+// Covers the rounding in the choice of a square.
+constexpr float kMargin = 0.01f;
+constexpr int kNoTile = -1;
 
 }  // namespace
 
@@ -24,7 +28,7 @@ void SpeedTileSystem::Update(World& world, float dt) {
     for (auto [entity, path, info, transform] :
          world.Query<PathFollow, EnemyInfo, LocalTransform>().Without<TagEnemyStopWalk>()) {
         // The tiles act in their order, so a long step onto a later one earns another.
-        for (int last = 0, tile = 0; (tile = TileNumberAt(transform.position)) > last; last = tile) {
+        for (int last = kNoTile, tile = 0; (tile = TileAt(transform.position)) > last; last = tile) {
             transform.position = MoveTowards(transform.position, path.point, info.speed * dt);
         }
     }
@@ -33,24 +37,33 @@ void SpeedTileSystem::Update(World& world, float dt) {
 void SpeedTileSystem::CollectTiles(const HexMap& map) {
     SpeedTiles = TileUtilities::FindTitles(TileName::kSpeed, map);
     const CellBounds bounds = map.Bounds();
-    origin = bounds.origin;
-    tileNumbers = {bounds.size.x, bounds.size.y};
-    const Vec3 corner = HexMap::CellToWorld(origin - 1);
-    const Vec3 extent = HexMap::CellToWorld(origin + bounds.size) - corner;
-    area = {corner.x, corner.y, extent.x, extent.y};
-    int number = 0;
-    for (const Vec3 tile : SpeedTiles) {
-        const Cell place = HexMap::WorldToCell(tile) - origin;
-        tileNumbers.At(place.x, place.y) = ++number;
+    corner = HexMap::CellToWorld(bounds.origin - 2);
+    const Cell size{(Vec2{HexMap::CellToWorld(bounds.origin + bounds.size + 1)} - corner) * kSquaresPerUnit};
+    squares = {size.x + 1, size.y + 1};
+    for (int tile = 0; tile < std::ssize(SpeedTiles); ++tile) {
+        const Cell low = SquareOf(Vec2{SpeedTiles[tile]} - (kReach + kMargin));
+        const Cell high = SquareOf(Vec2{SpeedTiles[tile]} + (kReach + kMargin));
+        for (int x = low.x; x <= high.x; ++x) {
+            for (int y = low.y; y <= high.y; ++y) squares.At(x, y).push_back(tile);
+        }
     }
 }
 
-// The number of the tile within reach, or 0.
-int SpeedTileSystem::TileNumberAt(Vec3 position) const {
-    if (!area.Contains(position)) return 0;
-    const Cell place = HexMap::WorldToCell(position) - origin;
-    const int number = tileNumbers.Contains(place.x, place.y) ? tileNumbers.At(place.x, place.y) : 0;
-    return number != 0 && PlanarDistanceSquared(position, SpeedTiles[number - 1]) < kReach * kReach ? number : 0;
+// The outermost squares stand for all that lies beyond them. Written so that not a number falls to 0.
+inline Cell SpeedTileSystem::SquareOf(Vec2 point) const {
+    const auto within = [](float value, int count) {
+        return static_cast<int>(std::min(std::max(0.0f, value), static_cast<float>(count - 1)));
+    };
+    const Vec2 place = (point - corner) * kSquaresPerUnit;
+    return {within(place.x, squares.SizeX()), within(place.y, squares.SizeY())};
+}
+
+inline int SpeedTileSystem::TileAt(Vec3 position) const {
+    const Cell square = SquareOf(position);
+    for (const int tile : squares.At(square.x, square.y)) {
+        if (PlanarDistanceSquared(position, SpeedTiles[tile]) < kReach * kReach) return tile;
+    }
+    return kNoTile;
 }
 
 }  // namespace hexward

@@ -17,14 +17,14 @@ public:
 
 private:
     void CollectTiles(const HexMap& map);
-    int TileNumberAt(Vec3 position) const;
+    Cell SquareOf(Vec2 point) const;
+    int TileAt(Vec3 position) const;
 
     std::vector<Vec3> SpeedTiles;
-    // For each cell from `origin` on: its tile's place in `SpeedTiles`, counted from 1, or 0 for none.
-    Array2D<int> tileNumbers;
-    Cell origin{0};
-    // Holds all the tiles. Most enemies are outside it, and need no look-up.
-    Rect area;
+    // A mesh of squares over the tiles, from `corner` on. Each lists the tiles that reach into it, by their places in
+    // `SpeedTiles`. Most enemies stand in an empty one.
+    Array2D<std::vector<int>> squares;
+    Vec2 corner{0};
 };
 
 }  // namespace hexward

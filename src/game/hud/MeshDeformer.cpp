@@ -30,7 +30,10 @@ void MeshDeformer::Start() {
     _deformingMesh = Object().Get<LatticeMesh>();
     _originalVertices = _deformingMesh->Vertices();
     Settle();
-    GameEvents::meshDeform.Subscribe(*this, [this](Vec3 point) { AddDeformingForce(point); });
+    GameEvents::meshDeform.Subscribe(*this, [this](Vec3 point) {
+        // The setting hides the lattice for the whole level, and every death would cost a pass over it for nothing.
+        if (IsActive()) AddDeformingForce(point);
+    });
 }
 
 void MeshDeformer::Update() {
