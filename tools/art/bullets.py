@@ -11,7 +11,7 @@ def pellet(color, radius):
 
 
 def seeker(color):
-    return [pellet(color, 5), around(4, arc(9.5, -25, 25, color, 2.4))]
+    return [pellet(light(color, 0.25), 6.5), around(4, arc(11, -25, 25, color, 2.6))]
 
 
 def shell(color):
@@ -39,13 +39,13 @@ def charge(color):
 
 def pictures():
     bullets = {
-        "BULLET": pellet(COLORS["GUN"], 5.5),
+        "BULLET": pellet(COLORS["GUN"], 6.5),
         "FOLLOW_BULLET": seeker(COLORS["MACHINE_GUN"]),
         "EXPLOSION_BULLET": shell(COLORS["CANNON"]),
         "WORMHOLE": wormhole(COLORS["GRAVITIES"]),
         "BUBBLE_BULLET": bubble(COLORS["IMPULSE_GUN"]),
         "FIRE_BULLET": fireball(COLORS["FLAME"]),
-        "GREEN_TRAIL_BULLET": pellet(COLORS["SNIPER"], 6.5),
+        "GREEN_TRAIL_BULLET": pellet(COLORS["SNIPER"], 7.5),
         "ENERGY_BULLET": charge(COLORS["ENERGY"]),
     }
     for name, drawing in bullets.items():

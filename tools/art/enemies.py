@@ -1,6 +1,6 @@
-"""The ten enemies, 64 x 64, and the filled figures that their hit and death effects scatter."""
+"""The ten enemies, 72 x 72, and the filled figures that their hit and death effects scatter."""
 
-from palette import dark, light
+from palette import GROUND, dark, light
 from svg import Picture, mirrored, polar, polygon, radial, regular, star, turned
 
 
@@ -16,7 +16,9 @@ class Figure:
 
     def outlined(self):
         inside = radial(30, (0, dark(self.color, 0.2), 1), (1, dark(self.color, 0.55), 1))
-        return [polygon(self.silhouette, fill=inside),
+        # The dark rim keeps the figure whole in front of a beam, a portal or the rest of a crowd.
+        return [polygon(self.silhouette, stroke=GROUND, width=self.width + 5),
+                polygon(self.silhouette, fill=inside),
                 [polygon(points, stroke=self.color, width=self.width) for points in self.strokes],
                 self.core and polygon(self.core, fill=light(self.color, 0.7))]
 
@@ -51,11 +53,11 @@ def eight_arrows(radius):
 FIGURES = {
     "TRIANGLE": dart("#ff8a3d"),
     "SQUARE": plain("#4dc3ff", 4, 24, 45),
-    "PENTAGON": plain("#ff6bd5", 5, 23),
+    "PENTAGON": plain("#ff7aa8", 5, 23),
     "HEXAGON": plain("#a8ff4d", 6, 24),
     "HEPTAGON": plain("#b583ff", 7, 25),
     "PENTAGRAM": woven("#ffe14d", 5, 2, 28, 0.382),
-    "HEXAGRAM": woven("#3dffdc", 6, 2, 28, 0.577),
+    "HEXAGRAM": woven("#f04dff", 6, 2, 28, 0.577),
     "HEPTAGRAM": woven("#8c9dff", 7, 3, 29.5, 0.357),
     "CHAOSTAR": Figure("#ff4560", eight_arrows(30), width=2.2, core=regular(12, 5.5)),
     "CELESTICAL_STAR": Figure("#fff3cf", [polar((30, 14, 23, 14)[i % 4], 15 * i) for i in range(24)],
@@ -69,5 +71,5 @@ def enemy(name):
 
 def pictures():
     for name, figure in FIGURES.items():
-        yield f"Sprites/Enemies/{name}", Picture(64, 64, [figure.outlined()])
+        yield f"Sprites/Enemies/{name}", Picture(72, 72, [figure.outlined()])
         yield f"Sprites/EnemysFill/{name}", Picture(64, 64, [figure.filled()])

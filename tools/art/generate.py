@@ -5,6 +5,7 @@ from pathlib import Path
 
 import bullets
 import enemies
+import glyphs
 import icons
 import interface
 import maps
@@ -16,7 +17,7 @@ import towers
 import tutorial
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
-SUBJECTS = (interface, icons, particles, tiles, enemies, bullets, towers, menu, planets, maps, tutorial)
+SUBJECTS = (interface, icons, glyphs, particles, tiles, enemies, bullets, towers, menu, planets, maps, tutorial)
 
 
 def main():

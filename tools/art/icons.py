@@ -22,7 +22,6 @@ def shapes(color):
              for radius, angle in ((31, -15), (42, -9), (42, 9), (31, 15))]
     return {
         "play": polygon([(-22, -32), (34, 0), (-22, 32)], **solid),
-        "pause": both_sides(box(8, -33, 28, 33, 4, fill=color)),
         "fast-forward": [polygon([(x, -25), (x + 33, 0), (x, 25)], **solid) for x in (-34, 6)],
         "close": both_sides(stroke((-27, -27), (27, 27), width=12)),
         "check": stroke((-32, 2), (-10, 25), (33, -24), width=13),

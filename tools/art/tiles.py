@@ -8,20 +8,25 @@ ROW_HEIGHT = 77.94
 RADIUS = 52
 
 
-def wall():
-    """A raised, bevelled block lit from the upper left: the only tile that is lighter than the ground."""
-    outer, inner = regular(6, 50), regular(6, 38)
+def bevel(radius, face_radius, shade, highlight):
+    """The sloping sides of a raised block, lit from the upper left. Whatever is raised blocks the way."""
+    outer, inner = regular(6, radius), regular(6, face_radius)
     lighting = (0.6, 0.25, 0, 0.12, 0.6, 1)
-    bevels = [polygon([outer[i], outer[(i + 1) % 6], inner[(i + 1) % 6], inner[i]],
-                      fill=mix("#101b4c", "#3a56b4", share)) for i, share in enumerate(lighting)]
-    face = linear((-20, -35), (20, 35), (0, "#263a88", 1), (1, "#192866", 1))
-    return [polygon(outer, fill="#22357f"), bevels, polygon(inner, fill=face),
-            polygon(regular(6, 49), stroke="#4666cf", width=2.4)]
+    return [polygon(outer, fill=mix(shade, highlight, 0.4)),
+            [polygon([outer[i], outer[(i + 1) % 6], inner[(i + 1) % 6], inner[i]], fill=mix(shade, highlight, share))
+             for i, share in enumerate(lighting)]]
+
+
+def wall():
+    """Deep blue, so that the frame of the board never outshines the battle."""
+    face = linear((-20, -35), (20, 35), (0, "#1b2b70", 1), (1, "#101a4c", 1))
+    return [bevel(50, 38, "#080f34", "#2f4aa8"), polygon(regular(6, 38), fill=face),
+            polygon(regular(6, 49), stroke="#3c5fd6", width=2.2)]
 
 
 def free():
     # Sheer, so that the hue of the wave and the ripples of the lattice show through the board.
-    return polygon(regular(6, 49), fill="#09122f", alpha=0.5) + polygon(regular(6, 49), stroke="#233c78", width=2.4)
+    return polygon(regular(6, 49), fill="#09122f", alpha=0.5) + polygon(regular(6, 49), stroke="#29468c", width=2.4)
 
 
 def corner_marks(radius, share, color, width):
@@ -31,8 +36,8 @@ def corner_marks(radius, share, color, width):
 
 
 def built_on():
-    return [polygon(regular(6, 49), fill="#0a2238", stroke="#17607d", width=2.6),
-            corner_marks(48.5, 0.2, "#27a5c4", 3.4)]
+    """A steel plinth: it tells a tower from an enemy of the same colour, and a row of them reads as a wall."""
+    return [bevel(51, 43, "#34456a", "#7489b0"), polygon(regular(6, 43), fill="#141e36")]
 
 
 def field(color, strength):
@@ -75,10 +80,16 @@ def range_circle(color):
             around(12, line([(0, -98.5), (0, -94)], color, 1, alpha=0.8))]
 
 
+def cursor_circle(color):
+    """Bolder than the range circle, since the cursor shows it at a quarter of its strength."""
+    fill = radial(100, (0, color, 0.08), (0.7, color, 0.16), (0.92, color, 0.32), (1, color, 0.55))
+    return [circle(98.4, fill=fill, stroke=color, width=3.2), around(12, line([(0, -97), (0, -91)], color, 2))]
+
+
 def crosshair(half_width, half_height):
     """A bar that fades towards both ends."""
     end = (half_width, 0) if half_width > half_height else (0, half_height)
-    fill = linear((-end[0], -end[1]), end, (0, WHITE, 0.1), (0.5, WHITE, 0.9), (1, WHITE, 0.1))
+    fill = linear((-end[0], -end[1]), end, (0, WHITE, 0.3), (0.5, WHITE, 1), (1, WHITE, 0.3))
     return box(-half_width, -half_height, half_width, half_height, fill=fill)
 
 
@@ -99,10 +110,10 @@ def pictures():
         yield f"TileMap/Tiles/{name}", Picture(SPACING, 2 * RADIUS, [draw()])
     marks = {
         "range_circle": Picture(200, 200, [range_circle(WHITE)]),
-        "crosshair_h": Picture(200, 8, [crosshair(100, 2)]),
-        "crosshair_v": Picture(8, 200, [crosshair(2, 100)]),
+        "cursor_circle": Picture(200, 200, [cursor_circle(WHITE)]),
+        "crosshair_h": Picture(200, 8, [crosshair(100, 3)]),
+        "crosshair_v": Picture(8, 200, [crosshair(3, 100)]),
         "cell_highlight": Picture(128, 128, [highlight(WHITE)]),
-        "cell_fill": Picture(SPACING, 2 * RADIUS, [polygon(regular(6, 50), fill=WHITE)]),
         "selection": Picture(128, 128, [polygon(regular(6, 57), stroke=WHITE, width=2, alpha=0.4),
                                         corner_marks(57, 0.26, WHITE, 6)]),
     }

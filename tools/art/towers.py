@@ -32,10 +32,10 @@ class Kit:
         self.color = color
         self.level = level
         self.bright = light(color)
-        shading = linear((0, -40), (0, 40), (0, dark(color, 0.42), 1), (1, dark(color, 0.1), 1))
+        shading = linear((0, -40), (0, 40), (0, dark(color, 0.3), 1), (1, dark(color, 0.06), 1))
         self.hull = dict(fill=shading, stroke=color, width=4)
         self.hollow = dict(fill=dark(color, 0.08), stroke=color, width=3.4)
-        self.armor = dict(fill=dark(color, 0.62), stroke=color, width=3)
+        self.armor = dict(fill=dark(color, 0.4), stroke=color, width=3)
         self.lit = dict(fill=self.bright, stroke=self.bright, width=1.5)
 
     def by_level(self, *values):

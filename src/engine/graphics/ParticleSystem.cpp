@@ -13,9 +13,6 @@ namespace {
 // Shares of a particle's life.
 constexpr float kGrowing = 0.1f;
 constexpr float kFading = 0.35f;
-// Keeps the text readable over bright effects.
-constexpr Color kShadow{0, 0, 0, 0.85f};
-constexpr float kShadowDrop = 0.05f;
 
 // The two digits at one of the 24 places of the custom data.
 int DigitsAt(const ParticleSystem::Particle& particle, int place) {
@@ -70,8 +67,6 @@ void ParticleSystem::Draw(DrawList& list) const {
             const Vec2 cell = Vec2(digits / 10, digits % 10) * kCell;
             const Rect part{cell.x, cell.y, kCell, kCell};
             const Rect area{corner.x + step * static_cast<float>(i), corner.y, step, size.y};
-            const float drop = size.y * kShadowDrop;
-            list.Image(atlas, {area.x + drop, area.y - drop, step, size.y}, {Tinted(paint.color, kShadow)}, part);
             list.Image(atlas, area, paint, part);
         }
     }

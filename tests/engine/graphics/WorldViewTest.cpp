@@ -30,9 +30,8 @@ TEST_F(WorldViewTest, AParticleSpellsItsPackedCellsUntilItsLifeEnds) {
     system.Emit({.size = {4, 1, 1}, .custom1 = {661929, 90000, 0, 0}, .custom2 = {0, 0, 0, 4}});
     app.Step(0.5f);
     app.Draw(list);
-    // Each glyph is a shadow and then the glyph itself.
     std::vector<Cell> cells;
-    for (std::size_t i = 0; i < list.Vertices().size(); i += 12)
+    for (std::size_t i = 0; i < list.Vertices().size(); i += 6)
         cells.emplace_back(list.Vertices()[i].uv * 10.f + 0.5f);
     EXPECT_THAT(cells, ElementsAre(Cell{6, 6}, Cell{1, 9}, Cell{2, 9}, Cell{0, 9}));
     app.Step(0.5f);
