@@ -1,7 +1,6 @@
 // The yardstick for a frame: the plain way to find the overlaps alone, by testing every zone and every bullet against
 // every enemy. The circles are those of the scene that Frame measures.
 #include "Siege.h"
-
 #include "engine/ecs/World.h"
 #include "engine/physics/Bodies.h"
 #include "game/model/Components.h"

@@ -1,6 +1,5 @@
 // All that the game's loop does in a frame, in a 540x960 window on a virtual display, and so on software OpenGL.
 #include "Siege.h"
-
 #include "engine/app/Application.h"
 #include "platform/Renderer.h"
 #include "platform/Window.h"

@@ -1,6 +1,5 @@
 // An hour of one battle in which towers are sold and rebuilt all the time, to show that no bookkeeping grows.
 #include "Siege.h"
-
 #include "engine/core/Clock.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/Scenes.h"

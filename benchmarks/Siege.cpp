@@ -54,8 +54,8 @@ Siege::Siege(int towerCount, int enemyCount, Mix mix) : game({.assets = HEXWARD_
     Upgrade(towers);
     EnemySpawner::Instance->OnStartGame();
 
-    for (const auto& [cell, painted] : Game::tileMap.game->PaintedCells()) {
-        if (painted.tile->name == TileName::kEmpty) freeCells.push_back(HexMap::CellToWorld(cell));
+    for (const auto& [cell, tile] : Game::tileMap.game->PaintedCells()) {
+        if (tile->name == TileName::kEmpty) freeCells.push_back(HexMap::CellToWorld(cell));
     }
     Listen();
     missing = enemyCount;

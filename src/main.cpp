@@ -1,8 +1,4 @@
 // Hexward: reads the options, opens the window and runs the game.
-#include <CLI/CLI.hpp>
-#include <optional>
-#include <random>
-
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "game/app/Install.h"
@@ -12,6 +8,11 @@
 #include "platform/Paths.h"
 #include "platform/Renderer.h"
 #include "platform/Window.h"
+
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <random>
 
 namespace {
 

@@ -1,12 +1,12 @@
 // A picture in memory.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "engine/core/Math.h"
 
 struct SDL_Surface;
 

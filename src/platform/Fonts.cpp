@@ -1,13 +1,13 @@
 #include "platform/Fonts.h"
 
+#include "platform/Bitmap.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <unordered_map>
-
-#include "platform/Bitmap.h"
 
 namespace hexward {
 namespace {
@@ -78,10 +78,6 @@ float Fonts::Advance(char32_t letter, FontWeight weight) const {
         entry->second = PerUnitSize(advance);
     }
     return entry->second;
-}
-
-float Fonts::Ascent() const {
-    return PerUnitSize(TTF_FontAscent(state->regular.measuring.get()));
 }
 
 float Fonts::LineHeight() const {

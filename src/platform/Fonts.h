@@ -1,10 +1,10 @@
 // The game's typeface: its measures for laying text out, and its letters as pictures. Needs no window.
 #pragma once
 
+#include "engine/graphics/FontMetrics.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/graphics/FontMetrics.h"
 
 namespace hexward {
 
@@ -20,7 +20,6 @@ public:
     Fonts& operator=(const Fonts&) = delete;
 
     float Advance(char32_t letter, FontWeight weight) const override;
-    float Ascent() const override;
     float LineHeight() const override;
     float CapHeight() const override;
 

@@ -1,10 +1,10 @@
 // The halo round bright things, made without shaders by shrinking the picture and adding the small copies back.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Math.h"
 #include "platform/Texture.h"
+
+#include <vector>
 
 namespace hexward {
 

@@ -1,8 +1,8 @@
 #include "platform/InputTranslator.h"
 
-#include <SDL.h>
-
 #include "platform/Renderer.h"
+
+#include <SDL.h>
 
 namespace hexward {
 namespace {

@@ -1,10 +1,10 @@
 // Turns SDL's touch, mouse and key events into the game's input.
 #pragma once
 
+#include "engine/input/Input.h"
+
 #include <cstdint>
 #include <optional>
-
-#include "engine/input/Input.h"
 
 union SDL_Event;
 

@@ -1,16 +1,16 @@
 #include "platform/MainLoop.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-#include <chrono>
-#include <thread>
-
 #include "engine/app/Application.h"
 #include "engine/graphics/DrawList.h"
 #include "platform/InputTranslator.h"
 #include "platform/Renderer.h"
 #include "platform/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace hexward {
 namespace {

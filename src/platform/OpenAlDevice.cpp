@@ -1,5 +1,7 @@
 #include "platform/OpenAlDevice.h"
 
+#include "engine/core/Log.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <fcntl.h>
@@ -8,8 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-
-#include "engine/core/Log.h"
 
 namespace hexward {
 namespace {

@@ -1,9 +1,9 @@
 // Plays the game's sounds through OpenAL.
 #pragma once
 
-#include <memory>
-
 #include "engine/audio/AudioDevice.h"
+
+#include <memory>
 
 namespace hexward {
 

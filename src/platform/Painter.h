@@ -1,11 +1,11 @@
 // Paints a draw list onto the current target, in as few calls as it can. The target's alpha records what glows.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/graphics/DrawList.h"
 #include "platform/PictureCache.h"
+
+#include <memory>
+#include <vector>
 
 struct SDL_Vertex;
 

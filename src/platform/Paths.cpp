@@ -1,13 +1,13 @@
 #include "platform/Paths.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
-
-#include "engine/core/Log.h"
 
 namespace hexward {
 namespace {
@@ -34,7 +34,7 @@ std::string FontsFolder() {
 std::string DefaultPreferencesFile() {
     const SdlText folder(SDL_GetPrefPath("", "Hexward"), SDL_free);
     if (folder) return std::string(folder.get()) + "preferences.json";
-    Log::Warn(fmt::format("Progress will not be saved: {}", SDL_GetError()));
+    Log::Warn("Progress will not be saved: {}", SDL_GetError());
     return {};
 }
 

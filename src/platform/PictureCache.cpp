@@ -1,13 +1,13 @@
 #include "platform/PictureCache.h"
 
+#include "engine/core/Log.h"
+#include "platform/Fonts.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/core/Log.h"
-#include "platform/Fonts.h"
 
 namespace hexward {
 namespace {
@@ -36,7 +36,7 @@ Bitmap MakeStrokeProfile() {
     for (int y = 0; y < kSide; ++y) {
         const float fading = static_cast<float>(y + 1) / kSide;
         for (int x = 0; x < kSide; ++x) {
-            const float fromEdge = static_cast<float>(std::min(x, kSide - 1 - x)) / (kSide / 2 - 1);
+            const float fromEdge = static_cast<float>(std::min(x, kSide - 1 - x)) / (kSide / 2.f - 1);
             bitmap.pixels.push_back({255, 255, 255, static_cast<std::uint8_t>(255 * std::min(fromEdge / fading, 1.f))});
         }
     }

@@ -1,16 +1,16 @@
 // Sprites and letters rasterised at the sizes they are shown. Small ones share an atlas, so they draw in one call.
 #pragma once
 
+#include "engine/graphics/FontMetrics.h"
+#include "engine/graphics/Sprite.h"
+#include "platform/Bitmap.h"
+#include "platform/Texture.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <tuple>
 #include <vector>
-
-#include "engine/graphics/FontMetrics.h"
-#include "engine/graphics/Sprite.h"
-#include "platform/Bitmap.h"
-#include "platform/Texture.h"
 
 namespace hexward {
 

@@ -1,5 +1,8 @@
 #include "platform/Renderer.h"
 
+#include "platform/Glow.h"
+#include "platform/Painter.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -10,9 +13,6 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-
-#include "platform/Glow.h"
-#include "platform/Painter.h"
 
 namespace hexward {
 namespace {

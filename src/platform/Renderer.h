@@ -1,10 +1,10 @@
 // Turns a draw list into pixels, in a window or off screen.
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Math.h"
 #include "platform/Bitmap.h"
+
+#include <memory>
 
 struct SDL_Window;
 

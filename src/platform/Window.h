@@ -1,12 +1,12 @@
 // The game's window on the player's display.
 #pragma once
 
+#include "engine/core/Math.h"
+#include "platform/WindowSize.h"
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
-
-#include "engine/core/Math.h"
-#include "platform/WindowSize.h"
 
 struct SDL_Window;
 

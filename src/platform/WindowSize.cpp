@@ -1,11 +1,11 @@
 #include "platform/WindowSize.h"
 
+#include "engine/core/Screen.h"
+#include "engine/core/Text.h"
+
 #include <fmt/core.h>
 
-#include <charconv>
 #include <stdexcept>
-
-#include "engine/core/Screen.h"
 
 namespace hexward {
 namespace {
@@ -14,9 +14,8 @@ constexpr int kShortestSide = 100;
 constexpr int kLongestSide = 8192;
 
 bool ReadSide(std::string_view text, int& side) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, side);
-    return error == std::errc() && stop == end && side >= kShortestSide && side <= kLongestSide;
+    side = NumberIn<int>(text).value_or(0);
+    return side >= kShortestSide && side <= kLongestSide;
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ protected:
     static std::vector<TowerType> UnlockedTypes() {
         std::vector<TowerType> types;
         for (const TowersData& tower : TowerService::GetTowers()) {
-            const int needed = GameUnlockTresholdsService::GetUnlockAtLevelOfTower(tower.type);
-            if (PlayerDataService::GetActualLevel() >= needed) types.push_back(tower.type);
+            if (PlayerDataService::HasUnlocked(tower.type)) types.push_back(tower.type);
         }
         return types;
     }

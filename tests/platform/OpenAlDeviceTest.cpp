@@ -1,4 +1,5 @@
 #include "platform/OpenAlDevice.h"
+#include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,8 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-
-#include "support/GameTest.h"
 
 namespace hexward {
 namespace {

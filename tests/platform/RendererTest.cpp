@@ -1,12 +1,11 @@
-#include "platform/Renderer.h"
-
-#include <gtest/gtest.h>
-
 #include "engine/graphics/DrawList.h"
 #include "platform/Fonts.h"
 #include "platform/Paths.h"
+#include "platform/Renderer.h"
 #include "support/LogCheck.h"
 #include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 namespace hexward {
 namespace {

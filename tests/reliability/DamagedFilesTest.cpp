@@ -1,7 +1,5 @@
 // A damaged file gives a clear error or a game that can be played, and never a crash or a hang. After either of
 // those the file in question is still in the test's temporary folder.
-#include <fmt/core.h>
-
 #include "engine/data/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "game/dialogs/DialogService.h"
@@ -10,6 +8,8 @@
 #include "reliability/Rules.h"
 #include "reliability/Vandal.h"
 #include "reliability/WayOut.h"
+
+#include <fmt/core.h>
 
 namespace hexward {
 namespace {

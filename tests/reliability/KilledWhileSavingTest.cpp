@@ -1,14 +1,14 @@
 // The game is killed in the middle of saving, over and over, and each time it must start with all that it had saved.
+#include "engine/prefs/Preferences.h"
+#include "game/services/PlayerDataService.h"
+#include "reliability/ReliabilityTest.h"
+
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
-
-#include "engine/prefs/Preferences.h"
-#include "game/services/PlayerDataService.h"
-#include "reliability/ReliabilityTest.h"
 
 namespace hexward {
 namespace {

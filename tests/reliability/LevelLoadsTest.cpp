@@ -1,15 +1,15 @@
 // Levels that are left at any moment, by any way, must leave nothing behind.
-#include <fmt/core.h>
-#include <malloc.h>
-
-#include <algorithm>
-
 #include "engine/ecs/World.h"
 #include "engine/scene/Scenes.h"
 #include "game/model/Game.h"
 #include "game/model/ScriptableLevel.h"
 #include "reliability/ReliabilityTest.h"
 #include "reliability/WayOut.h"
+
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <algorithm>
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();

@@ -1,14 +1,14 @@
 // A monkey plays in stints. Wherever one ends, the player must be able to get back to the main menu.
-#include <fmt/ranges.h>
-
-#include <map>
-
 #include "engine/app/Application.h"
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
 #include "reliability/ReliabilityTest.h"
 #include "reliability/WayOut.h"
+
+#include <fmt/ranges.h>
+
+#include <map>
 
 namespace hexward {
 namespace {

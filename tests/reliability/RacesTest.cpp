@@ -1,6 +1,4 @@
 // Things that a player can make happen in the same frame, or within a few of each other, tried at every distance.
-#include <fmt/core.h>
-
 #include "engine/core/Clock.h"
 #include "game/dialogs/MessageService.h"
 #include "game/model/Game.h"
@@ -8,6 +6,8 @@
 #include "reliability/ReliabilityTest.h"
 #include "reliability/Rules.h"
 #include "reliability/WayOut.h"
+
+#include <fmt/core.h>
 
 namespace hexward {
 namespace {

@@ -1,13 +1,5 @@
 #include "reliability/ReliabilityTest.h"
 
-#include <fmt/core.h>
-#include <sys/time.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <set>
-
 #include "engine/app/Application.h"
 #include "engine/scene/HexMap.h"
 #include "game/model/Game.h"
@@ -15,6 +7,14 @@
 #include "game/services/TowerService.h"
 #include "playtest/Monkey.h"
 #include "reliability/Rules.h"
+
+#include <fmt/core.h>
+#include <sys/time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
 
 namespace hexward {
 namespace {

@@ -1,12 +1,12 @@
 // The fixture of the tests that wear the game down. Each has a short version, and a full one for tools/soak.
 #pragma once
 
+#include "engine/graphics/DrawList.h"
+#include "support/GameTest.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "engine/graphics/DrawList.h"
-#include "support/GameTest.h"
 
 namespace hexward {
 

@@ -1,11 +1,5 @@
 #include "reliability/Rules.h"
 
-#include <fmt/core.h>
-
-#include <algorithm>
-#include <cmath>
-#include <stdexcept>
-
 #include "engine/core/Clock.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/HexMap.h"
@@ -17,6 +11,12 @@
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
 #include "playtest/GameState.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace hexward {
 namespace {
@@ -43,8 +43,8 @@ void CheckDialogs() {
 void CheckTowers() {
     const std::vector<TowerState> towers = ReadTowers();
     std::vector<Cell> builtOn;
-    for (const auto& [cell, painted] : Game::tileMap.game->PaintedCells()) {
-        if (painted.tile->name == "tower") builtOn.push_back(cell);
+    for (const auto& [cell, tile] : Game::tileMap.game->PaintedCells()) {
+        if (tile->name == "tower") builtOn.push_back(cell);
     }
     Require(std::ranges::equal(towers, builtOn, {}, &TowerState::cell), "each built-on cell holds one tower");
     for (const TowerState& tower : towers) {

@@ -1,7 +1,7 @@
 // Drawing, and whatever ran in the process before, must have no say in the game.
-#include <fmt/core.h>
-
 #include "reliability/ReliabilityTest.h"
+
+#include <fmt/core.h>
 
 namespace hexward {
 namespace {

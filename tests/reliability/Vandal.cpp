@@ -1,11 +1,10 @@
 #include "reliability/Vandal.h"
 
-#include <fmt/core.h>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Random.h"
 #include "game/model/Enums.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 namespace hexward {
 namespace {

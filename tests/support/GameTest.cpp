@@ -1,8 +1,9 @@
 #include "support/GameTest.h"
 
-#include <sstream>
-
+#include "engine/scene/Scenes.h"
 #include "playtest/Script.h"
+
+#include <sstream>
 
 namespace hexward {
 
@@ -21,6 +22,17 @@ std::string GameTest::Run(std::string_view script) {
     std::ostringstream printed;
     RunScript(Play(), script, printed);
     return printed.str();
+}
+
+SceneObject& GameTest::Named(std::string_view name) {
+    SceneObject* object = Scenes::Get().Root().FindBelow(name);
+    if (!object) throw std::runtime_error("no object is named " + std::string(name));
+    return *object;
+}
+
+bool GameTest::CanPress(std::string_view name) {
+    const auto control = FindControl(name);
+    return control && control->interactable;
 }
 
 }  // namespace hexward

@@ -8,13 +8,16 @@
 //     }
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include <memory>
-
+#include "engine/ecs/World.h"
+#include "engine/reactive/Subject.h"
 #include "playtest/Driver.h"
 #include "support/LogCheck.h"
 #include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <memory>
 
 namespace hexward {
 
@@ -42,9 +45,35 @@ protected:
     std::string Run(std::string_view script);
     GameState State() { return Play().State(); }
 
+    // The nearest object of that name in the scene. Throws when there is none.
+    static SceneObject& Named(std::string_view name);
+    // False too for a control that is covered or not on screen.
+    static bool CanPress(std::string_view name);
+    // Whether a control that must be within reach is enabled.
+    static bool IsOffered(std::string_view name) { return FindControl(name).value().interactable; }
+
+    template <class Component>
+    static Component& Of(Entity entity) {
+        return World::Get().Get<Component>(entity);
+    }
+
+    // Everything that the stream carries from now on.
+    template <class T>
+    const std::deque<T>& Listen(const Stream<T>& stream) {
+        const auto heard = std::make_shared<std::deque<T>>();
+        kept.push_back(heard);
+        stream.Subscribe(listening, [heard](const T& value) { heard->push_back(value); });
+        return *heard;
+    }
+
 private:
     std::unique_ptr<Driver> driver;
     int levelsAdded = 0;
+    std::vector<std::shared_ptr<void>> kept;
+
+protected:
+    // The owner of the test's own subscriptions. It comes last, so that they end before the game does.
+    Lifetime listening;
 };
 
 }  // namespace hexward

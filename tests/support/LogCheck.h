@@ -1,10 +1,10 @@
 // Fails the running test on a logged error that it did not announce, and on an announced one that never came.
 #pragma once
 
+#include "engine/core/Log.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/core/Log.h"
 
 namespace hexward {
 

@@ -1,11 +1,11 @@
 // Runs the real program, as a player would start it.
-#include <fmt/core.h>
-
 #include "engine/scene/HexMap.h"
 #include "game/model/Game.h"
 #include "game/model/ScriptableMap.h"
 #include "support/GameTest.h"
 #include "window/VirtualDisplay.h"
+
+#include <fmt/core.h>
 
 namespace hexward {
 namespace {
@@ -40,20 +40,20 @@ glm::ivec2 InWindow(Vec2 screenPoint) {
     return Vec2{screenPoint.x, Screen::Get().height - screenPoint.y} * (1.0f * kWindow.width / Screen::width);
 }
 
-Rect RectOf(const std::string& name) {
+Rect ControlRect(const std::string& name) {
     const auto control = FindControl(name);
     if (!control) throw std::runtime_error("the rehearsal found no control " + name);
     return control->screenRect;
 }
 
 Vec2 ControlPoint(const std::string& name) {
-    return RectOf(name).Centre();
+    return ControlRect(name).Centre();
 }
 
 // In a corner of the board, where a tower is in nobody's way.
 Vec2 FreeCellPoint() {
-    for (const auto& [cell, painted] : Game::tileMap.game->PaintedCells()) {
-        if (painted.tile->name == TileName::kEmpty) return ScreenPointOf(cell);
+    for (const auto& [cell, tile] : Game::tileMap.game->PaintedCells()) {
+        if (tile->name == TileName::kEmpty) return ScreenPointOf(cell);
     }
     throw std::runtime_error("the board has no free cell");
 }
@@ -74,7 +74,7 @@ struct ProgramTest : GameTest {
         Play().Wait(4);
         step.after = Play().Capture();
 
-        const Rect control = RectOf(bringsUp);
+        const Rect control = ControlRect(bringsUp);
         step.topLeft = InWindow({control.x, control.y + control.height});
         step.bottomRight = InWindow({control.x + control.width, control.y});
         return step;

@@ -1,13 +1,13 @@
 // An X display that exists only in memory, with a mouse to click and a screen to read.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "platform/Bitmap.h"
 #include "platform/WindowSize.h"
 #include "support/TempFolder.h"
 #include "window/Process.h"
+
+#include <functional>
+#include <string>
 
 namespace hexward {
 

@@ -1,7 +1,5 @@
 #include "playtest/Driver.h"
 
-#include <fmt/core.h>
-
 #include "engine/core/Clock.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/Scenes.h"
@@ -14,10 +12,11 @@
 #include "game/model/GameEvents.h"
 #include "game/model/ScriptableLevel.h"
 #include "game/model/Tags.h"
-#include "game/services/GameUnlockTresholdsService.h"
 #include "game/services/PlayerDataService.h"
 #include "game/services/TowerService.h"
 #include "playtest/Monkey.h"
+
+#include <fmt/core.h>
 
 namespace hexward {
 namespace {
@@ -48,14 +47,6 @@ Ref<Label> UnlockMessage() {
 
 bool IsSheetOpen() {
     return IsOpen(DialogsTypes::TANK_STUDIO);
-}
-
-bool IsLocked(TowerType type) {
-    return PlayerDataService::GetActualLevel() < GameUnlockTresholdsService::GetUnlockAtLevelOfTower(type);
-}
-
-int TopLevelOf(TowerType type) {
-    return std::min(TowerService::MaxLevel(type), 3);
 }
 
 TowerState RequireTower(Cell cell) {
@@ -109,7 +100,7 @@ void Driver::UntilWave(int wave) {
 void Driver::Build(TowerType type, Cell cell) {
     RequireLevel();
     if (TowerAt(cell)) throw Refusal("a tower stands there already");
-    if (IsLocked(type)) throw Refusal(NameOf(type) + " is locked");
+    if (!PlayerDataService::HasUnlocked(type)) throw Refusal(NameOf(type) + " is locked");
     RunUntil([] { return GameEvents::isGameLoaded.Value(); }, kLoadSeconds);
     FightUntil([price = TowerService::GetTower(type).price] { return Game::money >= price; }, "money for the tower");
     Undisturbed([&] { Place(type, cell); });
@@ -119,7 +110,7 @@ void Driver::Upgrade(Cell cell) {
     const Entity entity = RequireTower(cell).entity;
     FightUntil([&] { return !IsUpgrading(entity); }, "end of the last upgrade");
     const TowerState tower = RequireTower(cell);
-    if (tower.level >= TopLevelOf(tower.type)) throw Refusal("the tower is at its top level");
+    if (tower.level >= TowerService::TopLevel(tower.type)) throw Refusal("the tower is at its top level");
 
     // Dismissing a message clears the selection, and the awaited upgrade itself is announced by one.
     Undisturbed([&] {

@@ -1,8 +1,5 @@
 #include "playtest/GameState.h"
 
-#include <algorithm>
-#include <nlohmann/json.hpp>
-
 #include "engine/ecs/World.h"
 #include "engine/scene/HexMap.h"
 #include "engine/scene/Scenes.h"
@@ -11,6 +8,10 @@
 #include "game/model/Components.h"
 #include "game/model/Game.h"
 #include "game/services/PlayerDataService.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace hexward {
 namespace {

@@ -1,11 +1,11 @@
 // What can be seen of the running game at one moment.
 #pragma once
 
+#include "game/model/Records.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "game/model/Records.h"
 
 namespace hexward {
 

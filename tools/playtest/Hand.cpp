@@ -1,11 +1,11 @@
 #include "playtest/Hand.h"
 
-#include <utility>
-
 #include "engine/scene/Camera.h"
 #include "engine/scene/HexMap.h"
 #include "game/board/MouseZoneController.h"
 #include "playtest/Session.h"
+
+#include <utility>
 
 namespace hexward {
 namespace {
@@ -48,7 +48,7 @@ void Hand::PutDown(Cell cell) {
 
 Vec2 Hand::AimAt(Cell cell) const {
     const Vec3 below{0, IsMouse() ? 0 : MouseZoneController::kTouchOffset, 0};
-    return Camera::Main().WorldToScreen(HexMap::CellToWorld(cell) - below);
+    return Camera::Current().WorldToScreen(HexMap::CellToWorld(cell) - below);
 }
 
 std::optional<Control> Hand::AwaitControl(std::string_view nameOrCaption) {
@@ -83,7 +83,7 @@ std::optional<Control> FindControl(std::string_view nameOrCaption) {
 }
 
 Vec2 ScreenPointOf(Cell cell) {
-    return Camera::Main().WorldToScreen(HexMap::CellToWorld(cell));
+    return Camera::Current().WorldToScreen(HexMap::CellToWorld(cell));
 }
 
 }  // namespace hexward

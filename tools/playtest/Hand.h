@@ -1,11 +1,11 @@
 // The player's finger or mouse. Points are in screen pixels, and every step of a gesture takes one frame.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "engine/input/Input.h"
 #include "engine/ui/Canvases.h"
+
+#include <optional>
+#include <string_view>
 
 namespace hexward {
 

@@ -1,12 +1,12 @@
 #include "playtest/Monkey.h"
 
-#include <algorithm>
-
 #include "engine/core/Random.h"
 #include "engine/scene/HexMap.h"
 #include "game/model/Game.h"
 #include "playtest/Hand.h"
 #include "playtest/Session.h"
+
+#include <algorithm>
 
 namespace hexward {
 namespace {

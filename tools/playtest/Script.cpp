@@ -1,35 +1,21 @@
 #include "playtest/Script.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "playtest/Driver.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <ostream>
 #include <sstream>
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "playtest/Driver.h"
-
 namespace hexward {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r";
 constexpr double kLongestSeconds = 1e6;
-
-std::string_view Trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
-template <class Number>
-std::optional<Number> NumberIn(std::string_view word) {
-    Number number{};
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
-}
 
 // One line, read from left to right. Whatever is missing or malformed throws.
 class Line {
@@ -129,7 +115,7 @@ Action ReadTry(Line& line) {
         try {
             attempt(driver, out);
         } catch (const Refusal& refusal) {
-            Log::Info(fmt::format("refused: {}", refusal.what()));
+            Log::Info("refused: {}", refusal.what());
         }
     };
 }

@@ -1,13 +1,13 @@
 #include "playtest/Session.h"
 
-#include <cmath>
-
 #include "engine/app/Application.h"
 #include "engine/graphics/DrawList.h"
 #include "game/app/Install.h"
 #include "game/model/GameEvents.h"
 #include "platform/Paths.h"
 #include "platform/Renderer.h"
+
+#include <cmath>
 
 namespace hexward {
 namespace {

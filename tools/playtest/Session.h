@@ -1,17 +1,17 @@
 // The real game with no window, stepped frame by frame as fast as it will go.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "engine/core/Log.h"
 #include "platform/Bitmap.h"
 #include "platform/Fonts.h"
 #include "platform/WindowSize.h"
 #include "playtest/GameState.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace hexward {
 

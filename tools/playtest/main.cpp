@@ -1,11 +1,12 @@
 // hexward-playtest: runs a script of commands against the real game, with no window. See docs/playtest.md.
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+
 #include <CLI/CLI.hpp>
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
-
-#include "playtest/Driver.h"
-#include "playtest/Script.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // What the game needs of an advertising service. Every callback comes on the main thread, and ends with its owner.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "engine/core/Facility.h"
 #include "engine/reactive/Scheduler.h"
 #include "engine/reactive/Subject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace hexward {
 
@@ -52,7 +52,7 @@ public:
 
     // A service that has nothing to offer never calls back.
     virtual void Initialize(Lifetime& owner, Callback onReady) = 0;
-    virtual void LoadInterstitial(Lifetime& owner, std::string adUnitId, AdQuery query, OnLoaded onLoaded) = 0;
+    virtual void LoadFullScreenAd(Lifetime& owner, std::string adUnitId, AdQuery query, OnLoaded onLoaded) = 0;
 };
 
 }  // namespace hexward

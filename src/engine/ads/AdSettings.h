@@ -1,9 +1,9 @@
 // The settings of the advertisements, from "Settings/AdSettings".
 #pragma once
 
-#include <string>
-
 #include "engine/data/Resources.h"
+
+#include <string>
 
 namespace hexward {
 

@@ -1,10 +1,10 @@
 #include "engine/ads/LocalAdService.h"
 
-#include <utility>
-
 #include "engine/ads/AdCard.h"
 #include "engine/ads/AdSettings.h"
 #include "engine/scene/Template.h"
+
+#include <utility>
 
 namespace hexward {
 namespace {
@@ -58,7 +58,7 @@ void LocalAdService::Initialize(Lifetime& owner, Callback onReady) {
     if (!AdSettings::Load().adUnitId.empty()) After(owner, kStartUpSeconds, std::move(onReady));
 }
 
-void LocalAdService::LoadInterstitial(Lifetime& owner, std::string adUnitId, AdQuery query, OnLoaded onLoaded) {
+void LocalAdService::LoadFullScreenAd(Lifetime& owner, std::string adUnitId, AdQuery query, OnLoaded onLoaded) {
     After(owner, kLoadSeconds, [=] { onLoaded(LoadCard(adUnitId, query)); });
 }
 

@@ -9,7 +9,7 @@ class LocalAdService : public AdService {
 public:
     // Completes only when the settings name an ad unit.
     void Initialize(Lifetime& owner, Callback onReady) override;
-    void LoadInterstitial(Lifetime& owner, std::string adUnitId, AdQuery query, OnLoaded onLoaded) override;
+    void LoadFullScreenAd(Lifetime& owner, std::string adUnitId, AdQuery query, OnLoaded onLoaded) override;
 };
 
 }  // namespace hexward

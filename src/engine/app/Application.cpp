@@ -6,6 +6,7 @@
 #include "engine/scene/BakedEntities.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/HexMap.h"
+#include "engine/ui/UiTypes.h"
 
 namespace hexward {
 
@@ -31,10 +32,10 @@ void Application::RegisterEngineTypes() {
     behaviourTypes.Add<BakedEntities>("BakedEntities");
     behaviourTypes.Add<Camera>("Camera");
     behaviourTypes.Add<HexMap>("HexMap");
-    Canvases::RegisterTypes(behaviourTypes);
 
     bakers.Add<LocalTransform>("LocalTransform");
     RegisterGraphicsTypes(behaviourTypes, bakers);
+    RegisterUiTypes(behaviourTypes);
 }
 
 void Application::Step(float seconds) {

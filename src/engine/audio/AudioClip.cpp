@@ -1,8 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
-#include <stdexcept>
-
 #include "engine/data/Resources.h"
+
+#include <stdexcept>
 
 namespace hexward {
 namespace {

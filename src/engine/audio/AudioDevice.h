@@ -1,11 +1,11 @@
 // What the platform supplies to make sounds heard.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Facility.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace hexward {
 

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
-#include <utility>
-
 #include "engine/core/Clock.h"
+
+#include <utility>
 
 namespace hexward {
 

@@ -48,9 +48,9 @@ LogWatcher::~LogWatcher() {
 }
 
 void LogFailure(Origin origin, const std::exception& failure) {
-    if (origin.line == 0) return Log::Error(fmt::format("{}: {}", origin.name, failure.what()));
+    if (origin.line == 0) return Log::Error("{}: {}", origin.name, failure.what());
     const std::string_view file = origin.name.substr(origin.name.rfind('/') + 1);
-    Log::Error(fmt::format("{}:{}: {}", file, origin.line, failure.what()));
+    Log::Error("{}:{}: {}", file, origin.line, failure.what());
 }
 
 }  // namespace hexward

@@ -18,6 +18,11 @@ void Warn(std::string_view message);
 void Error(std::string_view message);
 
 template <class First, class... Rest>
+void Info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Info(fmt::format(format, first, rest...));
+}
+
+template <class First, class... Rest>
 void Warn(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
     Warn(fmt::format(format, first, rest...));
 }

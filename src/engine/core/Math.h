@@ -39,7 +39,18 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// A counter-clockwise turn in the board plane.
+inline Rect RectOf(Vec2 corner, Vec2 size) {
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+// Has a negative width or height when the two do not meet.
+inline Rect Overlap(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(Vec2{a.x, a.y}, Vec2{b.x, b.y});
+    const Vec2 high = glm::min(Vec2{a.x + a.width, a.y + a.height}, Vec2{b.x + b.width, b.y + b.height});
+    return RectOf(low, high - low);
+}
+
+// An anticlockwise turn in the board plane.
 inline Quat RotationAboutZ(float degrees) {
     const float half = degrees * kDegreesToRadians / 2;
     return {std::cos(half), 0, 0, std::sin(half)};
@@ -58,7 +69,7 @@ inline Vec3 DirectionOf(Vec3 vector) {
 }
 
 // One step of at most `distance`, which lands exactly on a target within reach.
-inline Vec3 MoveTowards(Vec3 from, Vec3 target, float distance) {
+inline Vec3 StepTowards(Vec3 from, Vec3 target, float distance) {
     const Vec3 offset = target - from;
     const float squared = glm::dot(offset, offset);
     if (squared == 0 || (distance >= 0 && squared <= distance * distance)) return target;

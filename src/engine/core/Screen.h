@@ -9,9 +9,10 @@ namespace hexward {
 struct Screen : Facility<Screen> {
     static constexpr int width = 1080;
 
-    explicit Screen(int height = 1920) : height(height), safeArea{0, 0, Size().x, Size().y} {}
+    explicit Screen(int height = 1920) : height(height), safeArea(Area()) {}
 
     Vec2 Size() const { return {width, height}; }
+    Rect Area() const { return RectOf({0, 0}, Size()); }
 
     const int height;
     // The part that no notch or rounded corner hides.

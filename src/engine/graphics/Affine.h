@@ -1,9 +1,9 @@
 // A placement in the plane: rotation, scale and position as two axes and an origin.
 #pragma once
 
-#include <cmath>
-
 #include "engine/core/Math.h"
+
+#include <cmath>
 
 namespace hexward {
 
@@ -44,5 +44,11 @@ struct Affine {
         return inverse;
     }
 };
+
+// The upright box around a placed rectangle.
+inline Rect BoundsOf(const Rect& area, const Affine& placement) {
+    const Vec2 size = glm::abs(placement.x * area.width) + glm::abs(placement.y * area.height);
+    return RectOf(placement(area.Centre()) - size / 2.0f, size);
+}
 
 }  // namespace hexward

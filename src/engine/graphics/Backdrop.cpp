@@ -1,10 +1,10 @@
 #include "engine/graphics/Backdrop.h"
 
-#include <algorithm>
-
 #include "engine/core/Screen.h"
 #include "engine/graphics/Colors.h"
 #include "engine/scene/Fields.h"
+
+#include <algorithm>
 
 namespace hexward {
 namespace {
@@ -32,7 +32,7 @@ void Backdrop::Draw(DrawList& list) const {
     list.transform = {};
     for (int y = 0; y < kPatches; ++y) {
         for (int x = 0; x < kPatches; ++x) {
-            list.Quad({corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)}, {});
+            list.Quad({corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
         }
     }
 }

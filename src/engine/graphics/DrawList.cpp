@@ -1,9 +1,9 @@
 #include "engine/graphics/DrawList.h"
 
+#include "engine/graphics/Colors.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/graphics/Colors.h"
 
 namespace hexward {
 namespace {
@@ -35,10 +35,6 @@ int DetailFor(float magnification) {
     return static_cast<int>(std::clamp(steps, -kMaxDetail, kMaxDetail));
 }
 
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 Vec2 UnitNormal(Vec2 along) {
     const float length = glm::length(along);
     return length > 0 ? Vec2{-along.y, along.x} / length : Vec2{0, 0};
@@ -63,16 +59,9 @@ void DrawList::Clear() {
 }
 
 void DrawList::PushClip(const Rect& area) {
-    const Vec2 centre = transform({area.x + area.width / 2, area.y + area.height / 2});
-    const Vec2 half = (glm::abs(transform.x * area.width) + glm::abs(transform.y * area.height)) / 2.f;
-    Vec2 low = centre - half;
-    Vec2 high = centre + half;
-    if (!clips.empty()) {
-        const Rect& outer = clips.back();
-        low = glm::max(low, {outer.x, outer.y});
-        high = glm::max(low, glm::min(high, {outer.x + outer.width, outer.y + outer.height}));
-    }
-    clips.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+    Rect clip = BoundsOf(area, transform);
+    if (!clips.empty()) clip = Overlap(clip, clips.back());
+    clips.push_back({clip.x, clip.y, std::max(clip.width, 0.f), std::max(clip.height, 0.f)});
 }
 
 void DrawList::PopClip() {
@@ -114,12 +103,11 @@ void DrawList::NineSlice(Sprite sprite, const Rect& area, const SliceBorders& bo
     }
 }
 
-void DrawList::Triangle(const std::array<Corner, 3>& corners, const Paint& paint, Sprite sprite) {
-    Shape(corners, paint, sprite);
-}
-
-void DrawList::Quad(const std::array<Corner, 4>& corners, const Paint& paint, Sprite sprite) {
-    Shape(corners, paint, sprite);
+void DrawList::Quad(const std::array<Corner, 4>& corners) {
+    const auto vertex = [&](std::size_t i) {
+        return Vertex{transform(corners[i].position), {0, 0}, ToBytes(corners[i].color)};
+    };
+    AddQuad(BatchFor({}), vertex(0), vertex(1), vertex(2), vertex(3));
 }
 
 void DrawList::Line(Vec2 from, Vec2 to, float width, const Paint& paint, float softness) {
@@ -183,20 +171,6 @@ DrawList::Batch& DrawList::BatchFor(const Paint& paint, Sprite sprite, float mag
         if (last.kind == kind && last.sprite == sprite && last.detail == detail && last.BlendsLike(next)) return last;
     }
     return batches.emplace_back(next);
-}
-
-void DrawList::Shape(std::span<const Corner> corners, const Paint& paint, Sprite sprite) {
-    if (Invisible(paint)) return;
-    const Corner& first = corners[0];
-    const float shown = Cross(corners[1].position - first.position, corners[2].position - first.position);
-    const float natural = Cross(corners[1].uv - first.uv, corners[2].uv - first.uv) * sprite.Size().x * sprite.Size().y;
-    Batch& batch = BatchFor(paint, sprite, natural != 0 ? transform.Scale() * std::sqrt(std::abs(shown / natural)) : 1);
-    for (std::size_t i = 2; i < corners.size(); ++i) {
-        for (const Corner& corner : {first, corners[i - 1], corners[i]}) {
-            vertices.push_back({transform(corner.position), corner.uv, ToBytes(Tinted(corner.color, paint.color))});
-        }
-        batch.count += 3;
-    }
 }
 
 void DrawList::AddImage(Batch& batch, const Rect& area, const Rect& part, const Color& color) {

@@ -1,17 +1,17 @@
 // One frame's picture, as triangles and letters in the order they are painted. The platform turns it into pixels.
 #pragma once
 
+#include "engine/core/Math.h"
+#include "engine/graphics/Affine.h"
+#include "engine/graphics/FontMetrics.h"
+#include "engine/graphics/Sprite.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Math.h"
-#include "engine/graphics/Affine.h"
-#include "engine/graphics/FontMetrics.h"
-#include "engine/graphics/Sprite.h"
 
 namespace hexward {
 
@@ -34,10 +34,9 @@ public:
     // Parts of a sprite are given from (0, 0), bottom left, to (1, 1).
     static constexpr Rect kWholeSprite{0, 0, 1, 1};
 
-    // A corner of a free-form shape. Its colour is multiplied by the paint's.
+    // A corner of a quad, whose colours blend across it.
     struct Corner {
         Vec2 position{0, 0};
-        Vec2 uv{0, 0};
         Color color{1, 1, 1, 1};
     };
 
@@ -87,9 +86,8 @@ public:
     void Image(Sprite sprite, const Rect& area, const Paint& paint, const Rect& part = kWholeSprite);
     // `borderScale` is the length of one of the sprite's pixels. Borders that do not fit shrink together.
     void NineSlice(Sprite sprite, const Rect& area, const SliceBorders& borders, float borderScale, const Paint& paint);
-    // Corners go round the shape. An empty sprite gives plain colour.
-    void Triangle(const std::array<Corner, 3>& corners, const Paint& paint, Sprite sprite = {});
-    void Quad(const std::array<Corner, 4>& corners, const Paint& paint, Sprite sprite = {});
+    // Plain colour. The corners go round the shape.
+    void Quad(const std::array<Corner, 4>& corners);
 
     // Lines and arcs have smooth edges. `softness` is the share of the width that fades out, up to 1 for a haze.
     void Line(Vec2 from, Vec2 to, float width, const Paint& paint, float softness = 0);
@@ -116,7 +114,6 @@ private:
     };
 
     Batch& BatchFor(const Paint& paint, Sprite sprite = {}, float magnification = 1, Kind kind = Kind::Shape);
-    void Shape(std::span<const Corner> corners, const Paint& paint, Sprite sprite);
     void AddImage(Batch& batch, const Rect& area, const Rect& part, const Color& color);
     void AddQuad(Batch& batch, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void StrokeRibs(float width, const Paint& paint, float softness);

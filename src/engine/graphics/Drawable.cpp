@@ -8,7 +8,6 @@ void PaintedDrawable::Load(const Fields& fields) {
     fields.Read("order", order);
     fields.Read("color", color);
     fields.Read("glow", glow);
-    fields.Read("additive", additive);
 }
 
 void DrawCentred(DrawList& list, Sprite sprite, const Paint& paint, Vec2 centre) {

@@ -16,16 +16,16 @@ public:
     virtual bool IsInWorldSpace() const { return false; }
 };
 
-// A drawable with one colour. Its fields are "order", "color", "glow" and "additive".
+// A drawable with one colour. Its fields are "order", "color" and "glow".
 class PaintedDrawable : public Drawable {
 public:
     Color color;
     bool glow = true;
-    bool additive = false;
+    Blend blend = Blend::Alpha;
 
 protected:
     void Load(const Fields& fields) override;
-    Paint GetPaint() const { return {color, additive ? Blend::Additive : Blend::Alpha, glow}; }
+    Paint GetPaint() const { return {color, blend, glow}; }
 };
 
 // Marks a behaviour that draws its own object and all below it, as a canvas does. The world leaves those out.

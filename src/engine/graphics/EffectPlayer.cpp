@@ -1,9 +1,9 @@
 #include "engine/graphics/EffectPlayer.h"
 
+#include "engine/graphics/ParticleShapes.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/graphics/ParticleShapes.h"
 
 namespace hexward {
 namespace {

@@ -1,9 +1,9 @@
 // One run of an effect. It holds no particles: they are worked out from its age and seed when it is drawn.
 #pragma once
 
-#include <memory>
-
 #include "engine/graphics/EffectRecipe.h"
+
+#include <memory>
 
 namespace hexward {
 

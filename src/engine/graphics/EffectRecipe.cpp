@@ -1,10 +1,10 @@
 #include "engine/graphics/EffectRecipe.h"
 
+#include "engine/data/Data.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
-
-#include "engine/data/Data.h"
 
 namespace hexward {
 namespace {

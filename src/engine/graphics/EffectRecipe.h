@@ -1,12 +1,12 @@
 // What an effect file holds: parameters, timed events and emitters. docs/effects.md describes each field.
 #pragma once
 
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Formula.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/graphics/DrawList.h"
-#include "engine/graphics/Formula.h"
 
 namespace hexward {
 

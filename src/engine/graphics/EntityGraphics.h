@@ -1,9 +1,9 @@
 // The components that make an entity visible.
 #pragma once
 
-#include <glm/mat4x4.hpp>
-
 #include "engine/graphics/Sprite.h"
+
+#include <glm/mat4x4.hpp>
 
 namespace hexward {
 

@@ -18,8 +18,7 @@ public:
     static const FontMetrics& Get();
 
     virtual float Advance(char32_t /*letter*/, FontWeight /*weight*/) const { return 0.5f; }
-    // From the baseline up to the top of a line, and from one baseline to the next.
-    virtual float Ascent() const { return 0.9f; }
+    // From one baseline to the next.
     virtual float LineHeight() const { return 1.2f; }
     // The height of capitals and digits, for centring a caption by eye.
     virtual float CapHeight() const { return 0.65f; }

@@ -1,14 +1,14 @@
 // The arithmetic that effects are written in, compiled once and worked out for each particle. See docs/effects.md.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Math.h"
 
 namespace hexward {
 

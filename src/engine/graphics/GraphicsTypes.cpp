@@ -3,7 +3,7 @@
 #include "engine/ecs/Bakers.h"
 #include "engine/graphics/Backdrop.h"
 #include "engine/graphics/EntityGraphics.h"
-#include "engine/graphics/HexMapRenderer.h"
+#include "engine/graphics/HexMapView.h"
 #include "engine/graphics/LatticeMesh.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -15,14 +15,13 @@ namespace hexward {
 
 void RegisterGraphicsTypes(BehaviourTypes& types, Bakers& bakers) {
     types.Add<Backdrop>("Backdrop");
-    types.Add<HexMapRenderer>("HexMapRenderer");
+    types.Add<HexMapView>("HexMapView");
     types.Add<LatticeMesh>("LatticeMesh");
     types.Add<LineRenderer>("LineRenderer");
     types.Add<ParticleSystem>("ParticleSystem");
     types.Add<SpriteRenderer>("SpriteRenderer");
     types.Add<VisualEffect>("VisualEffect");
 
-    bakers.Add<EntityQuad>("EntityQuad");
     bakers.Add<EntitySprite>("EntitySprite");
 }
 

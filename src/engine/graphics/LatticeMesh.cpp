@@ -1,11 +1,11 @@
 #include "engine/graphics/LatticeMesh.h"
 
-#include <algorithm>
-
 #include "engine/core/Screen.h"
 #include "engine/graphics/Colors.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"
+
+#include <algorithm>
 
 namespace hexward {
 namespace {
@@ -16,7 +16,7 @@ constexpr Vec3 kTowardsCamera{0, 0, -1};
 }  // namespace
 
 void LatticeMesh::Load(const Fields& fields) {
-    additive = true;
+    blend = Blend::Additive;
     PaintedDrawable::Load(fields);
     fields.Read("bentColor", bentColor);
     fields.Read("lineWidth", lineWidth);
@@ -50,14 +50,13 @@ void LatticeMesh::RecomputeNormals() {
 
 std::optional<LatticeMesh::Hit> LatticeMesh::CastFromCamera(Vec2 screenPoint) const {
     if (!IsActive()) return std::nullopt;
-    const Vec3 point{Vec2(Camera::Main().ScreenToWorld(screenPoint)), Object().WorldPosition().z};
+    const Vec3 point{Vec2(Camera::Current().ScreenToWorld(screenPoint)), Object().WorldPosition().z};
     if (!Rect{-size.x / 2, -size.y / 2, size.x, size.y}.Contains(Object().ToLocal(point))) return std::nullopt;
     return Hit{point, kTowardsCamera};
 }
 
 void LatticeMesh::Draw(DrawList& list) const {
-    const Vec2 screen = Screen::Get().Size();
-    const Rect view{0, 0, screen.x, screen.y};
+    const Rect view = Screen::Get().Area();
     Paint paint = GetPaint();
     const auto edge = [&](Cell a, Cell b) {
         const Vec2 from = vertices[IndexAt(a.x, a.y)], to = vertices[IndexAt(b.x, b.y)];

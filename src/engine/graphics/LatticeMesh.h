@@ -1,11 +1,11 @@
 // A sheet of vertices that code can bend, drawn as a lattice that lights up where it is out of shape.
 #pragma once
 
+#include "engine/graphics/Drawable.h"
+
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "engine/graphics/Drawable.h"
 
 namespace hexward {
 

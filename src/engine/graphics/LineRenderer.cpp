@@ -5,7 +5,7 @@
 namespace hexward {
 
 void LineRenderer::Load(const Fields& fields) {
-    additive = true;
+    blend = Blend::Additive;
     PaintedDrawable::Load(fields);
     fields.Read("width", width);
     fields.Read("coreColor", coreColor);

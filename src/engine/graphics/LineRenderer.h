@@ -1,9 +1,9 @@
 // Shows a beam of light through points of the world: a bright core in a haze of its colour.
 #pragma once
 
-#include <vector>
-
 #include "engine/graphics/Drawable.h"
+
+#include <vector>
 
 namespace hexward {
 

@@ -1,11 +1,11 @@
 // Named numbers and colours through which code changes how something is drawn.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <map>
 #include <string>
 #include <string_view>
-
-#include "engine/core/Math.h"
 
 namespace hexward {
 

@@ -1,8 +1,8 @@
 #include "engine/graphics/ParticleShapes.h"
 
-#include <algorithm>
-
 #include "engine/graphics/Colors.h"
+
+#include <algorithm>
 
 namespace hexward {
 namespace {

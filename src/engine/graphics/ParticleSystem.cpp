@@ -1,11 +1,11 @@
 #include "engine/graphics/ParticleSystem.h"
 
-#include <algorithm>
-
 #include "engine/core/Clock.h"
 #include "engine/core/Numbers.h"
 #include "engine/graphics/Colors.h"
 #include "engine/scene/Fields.h"
+
+#include <algorithm>
 
 namespace hexward {
 namespace {

@@ -1,9 +1,9 @@
 // Particles emitted one at a time by code, each a short text that floats up and fades.
 #pragma once
 
-#include <vector>
-
 #include "engine/graphics/Drawable.h"
+
+#include <vector>
 
 namespace hexward {
 
@@ -48,7 +48,7 @@ private:
     };
 
     void Load(const Fields& fields) override;
-    void OnDisable() override { emitted.clear(); }
+    void OnDeactivate() override { emitted.clear(); }
     // From 0 to 1, and past it once it is over.
     float LifeOf(const Emitted& entry) const;
 

@@ -1,11 +1,11 @@
 #include "engine/graphics/Sprite.h"
 
+#include "engine/data/Resources.h"
+
 #include <algorithm>
 #include <charconv>
 #include <list>
 #include <vector>
-
-#include "engine/data/Resources.h"
 
 namespace hexward {
 namespace {

@@ -1,10 +1,10 @@
 // A piece of vector art, named by its resource path. As cheap to copy as a pointer, and never dangles.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <string>
 #include <string_view>
-
-#include "engine/core/Math.h"
 
 namespace hexward {
 

@@ -1,9 +1,9 @@
 #include "engine/graphics/SpriteRenderer.h"
 
-#include <algorithm>
-
 #include "engine/graphics/Colors.h"
 #include "engine/scene/Fields.h"
+
+#include <algorithm>
 
 namespace hexward {
 namespace {

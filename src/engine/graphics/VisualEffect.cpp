@@ -1,11 +1,11 @@
 #include "engine/graphics/VisualEffect.h"
 
-#include <utility>
-
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/Fields.h"
+
+#include <utility>
 
 namespace hexward {
 namespace {
@@ -36,7 +36,7 @@ void VisualEffect::Load(const Fields& fields) {
     }
 }
 
-void VisualEffect::OnEnable() {
+void VisualEffect::OnActivate() {
     Restart();
     if (player.Recipe().events.empty() || std::exchange(listed, true)) return;
     VisualEffects::Get().playing.emplace_back(this);

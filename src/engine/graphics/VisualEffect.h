@@ -23,12 +23,11 @@ public:
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     void SetVector(std::string_view name, Vec3 value) { SetVector(name, Vec4{value, 0}); }
     void SetVector(std::string_view name, Vec4 value) { player.Set(name, value); }
-    void SetTexture(std::string_view name, Sprite sprite) { player.Set(name, sprite); }
+    void SetSprite(std::string_view name, Sprite sprite) { player.Set(name, sprite); }
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
     int GetInt(std::string_view name) const;
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
     Vec4 GetVector(std::string_view name) const { return player.Get(name); }
-    Sprite GetTexture(std::string_view name) const { return player.GetSprite(name); }
+    Sprite GetSprite(std::string_view name) const { return player.GetSprite(name); }
 
     const EffectPlayer& Player() const { return player; }
 
@@ -45,7 +44,7 @@ private:
     };
 
     void Load(const Fields& fields) override;
-    void OnEnable() override;
+    void OnActivate() override;
     void Start() override;
     void PublishDueEvents();
 

@@ -1,12 +1,12 @@
 #include "engine/graphics/WorldView.h"
 
-#include <algorithm>
-
 #include "engine/ecs/World.h"
 #include "engine/graphics/EntityGraphics.h"
 #include "engine/graphics/VisualEffect.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
+
+#include <algorithm>
 
 namespace hexward {
 namespace {

@@ -1,11 +1,11 @@
 // Draws what the camera sees: the scene's drawables and the visible entities, in order. It changes none of them.
 #pragma once
 
+#include "engine/graphics/DrawList.h"
+
 #include <map>
 #include <variant>
 #include <vector>
-
-#include "engine/graphics/DrawList.h"
 
 namespace hexward {
 

@@ -1,15 +1,15 @@
 #include "engine/prefs/Preferences.h"
 
+#include "engine/core/Log.h"
+#include "engine/prefs/ReplaceFile.h"
+
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
-
-#include "engine/core/Log.h"
-#include "engine/prefs/ReplaceFile.h"
 
 namespace hexward {
 namespace {
@@ -59,7 +59,7 @@ void Preferences::Load() {
     if (!fs::exists(path, ignored)) return;
 
     if (!fs::is_regular_file(path, ignored)) {
-        Log::Error(fmt::format("{} is not a file; progress will not be saved", path));
+        Log::Error("{} is not a file; progress will not be saved", path);
         path.clear();
     } else if (!ReadValues()) {
         SetFileAside();
@@ -87,12 +87,11 @@ void Preferences::SetFileAside() {
     std::error_code error;
     fs::rename(path, aside, error);
     if (!error) {
-        Log::Error(fmt::format("The preferences in {} cannot be read; the file is kept as {}", path, aside));
+        Log::Error("The preferences in {} cannot be read; the file is kept as {}", path, aside);
         return;
     }
     // Saving now would overwrite the only copy of what the player may still be able to rescue.
-    Log::Error(fmt::format("The preferences in {} cannot be read or moved ({}); progress will not be saved", path,
-                           error.message()));
+    Log::Error("The preferences in {} cannot be read or moved ({}); progress will not be saved", path, error.message());
     path.clear();
 }
 
@@ -100,12 +99,14 @@ void Preferences::Save() {
     if (path.empty()) return;
 
     auto json = nlohmann::json::object();
-    for (const auto& [key, value] : values) std::visit([&](const auto& held) { json[key] = held; }, value);
+    for (const auto& [key, value] : values) {
+        json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+    }
 
     const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     const std::error_code error = ReplaceFile(path, text);
     unsaved = static_cast<bool>(error);
-    if (error) Log::Error(fmt::format("The preferences cannot be saved to {}: {}", path, error.message()));
+    if (error) Log::Error("The preferences cannot be saved to {}: {}", path, error.message());
 }
 
 }  // namespace hexward

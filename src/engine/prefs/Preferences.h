@@ -1,12 +1,12 @@
 // Integers and strings that outlast the program, by key: the player's progress and settings.
 #pragma once
 
+#include "engine/core/Facility.h"
+
 #include <map>
 #include <string>
 #include <string_view>
 #include <variant>
-
-#include "engine/core/Facility.h"
 
 namespace hexward {
 
@@ -17,7 +17,7 @@ public:
     // Reads the file, if it exists. With no path the values live in memory only.
     explicit Preferences(std::string file = {});
 
-    bool HasKey(std::string_view key) const { return values.contains(key); }
+    bool Contains(std::string_view key) const { return values.contains(key); }
 
     // A key that is missing, or that holds the other kind of value, gives the fallback.
     int GetInt(std::string_view key, int fallback = 0) const;

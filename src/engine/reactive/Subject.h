@@ -126,14 +126,14 @@ public:
 
 // Also hands the last value, if there was one, to each new observer.
 template <class T>
-class ReplaySubject : public Subject<T> {
+class ReplayingSubject : public Subject<T> {
 public:
-    ReplaySubject() { this->channel->replays = true; }
+    ReplayingSubject() { this->channel->replays = true; }
 };
 
 // Always has a current value, and hands it to each new observer.
 template <class T>
-class ValueSubject : public ReplaySubject<T> {
+class ValueSubject : public ReplayingSubject<T> {
 public:
     explicit ValueSubject(T first) { this->channel->last.emplace(std::move(first)); }
 

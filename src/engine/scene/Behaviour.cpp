@@ -15,7 +15,7 @@ void Behaviour::RefreshActive() {
     if (shouldBe == active) return;
     active = shouldBe;
     if (active && !started) Scenes::Get().QueueStart(*this);
-    Guarded(typeName, [this] { active ? OnEnable() : OnDisable(); });
+    Guarded(typeName, [this] { active ? OnActivate() : OnDeactivate(); });
 }
 
 }  // namespace hexward

@@ -32,8 +32,8 @@ protected:
     // Inside the call that creates it, active or not, once the whole template is loaded.
     virtual void OnCreate() {}
     // Whenever IsActive changes.
-    virtual void OnEnable() {}
-    virtual void OnDisable() {}
+    virtual void OnActivate() {}
+    virtual void OnDeactivate() {}
     // Once, before the first update: in the frame after it first became active, or in its scene's first frame.
     virtual void Start() {}
     // A behaviour that does not override this drops out of the update list, so idle ones cost nothing.

@@ -9,8 +9,8 @@ namespace hexward {
 class Camera : public Behaviour {
 public:
     // The scene's camera. Throws when there is none.
-    static Camera& Main() { return *main; }
-    static Camera* Find() { return main.Get(); }
+    static Camera& Current() { return *current; }
+    static Camera* Find() { return current.Get(); }
 
     // Half the height of the view, in world units.
     float orthographicSize = 5;
@@ -22,9 +22,9 @@ public:
 
 private:
     void Load(const Fields& fields) override;
-    void OnCreate() override { main = this; }
+    void OnCreate() override { current = this; }
 
-    static inline Ref<Camera> main;
+    static inline Ref<Camera> current;
 };
 
 }  // namespace hexward

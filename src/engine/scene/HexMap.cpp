@@ -59,7 +59,7 @@ Cell HexMap::WorldToCell(Vec3 point) {
 
 void HexMap::SetTile(Cell cell, TilePtr tile) {
     if (tile) {
-        cells[cell] = {std::move(tile), {}};
+        cells[cell] = std::move(tile);
     } else {
         cells.erase(cell);
     }
@@ -67,17 +67,13 @@ void HexMap::SetTile(Cell cell, TilePtr tile) {
 
 const Tile* HexMap::GetTile(Cell cell) const {
     const auto found = cells.find(cell);
-    return found == cells.end() ? nullptr : found->second.tile.get();
-}
-
-void HexMap::SetColor(Cell cell, Color color) {
-    if (const auto found = cells.find(cell); found != cells.end()) found->second.color = color;
+    return found == cells.end() ? nullptr : found->second.get();
 }
 
 CellBounds HexMap::Bounds() const {
     if (cells.empty()) return {};
     Cell low{kMaxInt}, high{kMinInt};
-    for (const auto& [cell, painted] : cells) {
+    for (const auto& [cell, tile] : cells) {
         low = glm::min(low, cell);
         high = glm::max(high, cell);
     }

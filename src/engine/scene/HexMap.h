@@ -37,14 +37,10 @@ public:
     static constexpr float kCellSpacing = 0.45f;
     static constexpr float kRowSpacing = 0.3897f;
 
-    struct Painted {
-        TilePtr tile;
-        Color color;
-    };
     struct ColumnsFirst {
         bool operator()(Cell a, Cell b) const { return a.x != b.x ? a.x < b.x : a.y < b.y; }
     };
-    using Cells = std::map<Cell, Painted, ColumnsFirst>;
+    using Cells = std::map<Cell, TilePtr, ColumnsFirst>;
 
     // The cell's centre.
     static Vec3 CellToWorld(Cell cell);
@@ -54,7 +50,6 @@ public:
     // A null tile empties the cell.
     void SetTile(Cell cell, TilePtr tile);
     const Tile* GetTile(Cell cell) const;
-    void SetColor(Cell cell, Color color);
     void Clear() { cells.clear(); }
 
     // The cells that hold a tile, ordered by x and then by y.

@@ -67,7 +67,7 @@ void SceneObject::SetParent(SceneObject& newParent) {
     RefreshActive();
 }
 
-void SceneObject::SetSiblingIndex(int index) {
+void SceneObject::MoveAmongSiblings(int index) {
     if (!parent) return;
     auto self = Detach();
     Children& siblings = parent->children;

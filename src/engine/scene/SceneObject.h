@@ -50,7 +50,7 @@ public:
     // Becomes the last child of `newParent`, keeping its local values.
     void SetParent(SceneObject& newParent);
     // Clamped to the places there are.
-    void SetSiblingIndex(int index);
+    void MoveAmongSiblings(int index);
 
     // By a path of names, such as "Grid/Special Blocks/Speed". Inactive objects are found too.
     SceneObject* Find(std::string_view path);

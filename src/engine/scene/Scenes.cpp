@@ -44,7 +44,7 @@ void Scenes::SwitchTo(const std::string& name) {
         if (!previous.empty()) Load(previous);
         throw;
     }
-    activeSceneChanged.Publish(name);
+    sceneChanged.Publish(name);
     sceneLoaded.Publish(name);
 }
 
@@ -91,7 +91,6 @@ void Scenes::Build(const ObjectRecipe& recipe, SceneObject& object, Loading& loa
 void Scenes::LoadAndCreate(const Loading& loading) {
     for (const auto& [behaviour, attached] : loading) {
         const Fields fields(behaviour->Object(), attached->layers);
-        fields.Read("enabled", behaviour->enabled);
         behaviour->Load(fields);
         fields.RejectUnread();
     }

@@ -16,7 +16,7 @@ class Scenes : public Facility<Scenes> {
 public:
     // These carry the scene's name, and come in this order. The last two find the new objects created but not started.
     Subject<std::string> sceneUnloaded;
-    Subject<std::string> activeSceneChanged;
+    Subject<std::string> sceneChanged;
     Subject<std::string> sceneLoaded;
 
     // Replaces the scene by the asset "Scenes/<name>" at the start of the next frame. A handler of the subjects above

@@ -1,10 +1,11 @@
 #include "engine/ui/Animator.h"
 
-#include <algorithm>
-#include <glm/common.hpp>
-#include <utility>
-
 #include "engine/core/Clock.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <utility>
 
 namespace hexward {
 namespace {

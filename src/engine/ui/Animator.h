@@ -1,13 +1,13 @@
 // Plays named animations, authored in data, on the objects of an interface. It counts unscaled time.
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
-
 #include "engine/scene/Fields.h"
 #include "engine/ui/Easing.h"
 #include "engine/ui/UiRect.h"
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace hexward {
 

@@ -12,7 +12,7 @@ void Button::Load(const Fields& fields) {
     fields.Read("pressedScale", pressedScale);
 }
 
-Subscription Button::AddListener(Lifetime& owner, Callback listener) {
+Subscription Button::WhenClicked(Lifetime& owner, Callback listener) {
     return clicked.Subscribe(owner, [listener = std::move(listener)](const PointerEvent&) { listener(); });
 }
 

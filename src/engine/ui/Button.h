@@ -13,7 +13,7 @@ public:
     // One that is not still keeps presses from what lies beneath.
     bool interactable = true;
 
-    Subscription AddListener(Lifetime& owner, Callback listener);
+    Subscription WhenClicked(Lifetime& owner, Callback listener);
     void OnPointerClick(const PointerEvent& event) override;
 
     // How the button and all below it look just now.

@@ -1,29 +1,16 @@
 #include "engine/ui/Canvases.h"
 
-#include <algorithm>
-
 #include "engine/graphics/Colors.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/VisualEffect.h"
-#include "engine/scene/BehaviourTypes.h"
-#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/PointerDown.h"
-#include "engine/ui/SafeArea.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Toggle.h"
+
+#include <algorithm>
 
 namespace hexward {
 namespace {
-
-// Has a negative width or height when the two do not meet.
-Rect Overlap(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x);
-    const float bottom = std::max(a.y, b.y);
-    return {left, bottom, std::min(a.x + a.width, b.x + b.width) - left,
-            std::min(a.y + a.height, b.y + b.height) - bottom};
-}
 
 bool Exists(const Rect& rect) {
     return rect.width >= 0 && rect.height >= 0;
@@ -50,22 +37,6 @@ std::string_view TextOf(const SceneObject& object) {
 
 }  // namespace
 
-void Canvases::RegisterTypes(BehaviourTypes& types) {
-    types.Add<Animator>("Animator");
-    types.Add<Button>("Button");
-    types.Add<Canvas>("Canvas");
-    types.Add<GridLayout>("GridLayout");
-    types.Add<Image>("Image");
-    types.Add<Label>("Label");
-    types.Add<LayoutElement>("LayoutElement");
-    types.Add<PointerDown>("PointerDown");
-    types.Add<SafeArea>("SafeArea");
-    types.Add<ScrollView>("ScrollView");
-    types.Add<Toggle>("Toggle");
-    types.Add<UiRect>("UiRect");
-    types.Add<VerticalLayout>("VerticalLayout");
-}
-
 void Canvases::Add(Canvas& canvas) {
     std::erase_if(canvases, [](Ref<Canvas> known) { return !known; });
     canvases.insert(std::ranges::upper_bound(canvases, canvas.Order(), {}, [](Ref<Canvas> c) { return c->Order(); }),
@@ -73,8 +44,7 @@ void Canvases::Add(Canvas& canvas) {
 }
 
 Rect Canvases::Shown::VisibleBounds() const {
-    const Vec2 screen = Screen::Get().Size();
-    const Rect onScreen = Overlap(BoundsOf(area, placement), {0, 0, screen.x, screen.y});
+    const Rect onScreen = Overlap(BoundsOf(area, placement), Screen::Get().Area());
     return clip ? Overlap(onScreen, *clip) : onScreen;
 }
 

@@ -1,16 +1,15 @@
 // All the canvases of the scene, in their order: it draws them, and says what they show and what a press would hit.
 #pragma once
 
+#include "engine/core/Facility.h"
+#include "engine/ui/Canvas.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Facility.h"
-#include "engine/ui/Canvas.h"
-
 namespace hexward {
 
-class BehaviourTypes;
 class DrawList;
 
 // Something on screen that can be pressed or dragged.
@@ -28,9 +27,6 @@ struct Control {
 
 class Canvases : public Facility<Canvases> {
 public:
-    // Lets authored data name the canvas and everything that goes on one.
-    static void RegisterTypes(BehaviourTypes& types);
-
     void Add(Canvas& canvas);
     void Draw(DrawList& list) const;
 

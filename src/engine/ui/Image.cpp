@@ -1,10 +1,10 @@
 #include "engine/ui/Image.h"
 
-#include <algorithm>
-
 #include "engine/graphics/Colors.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/scene/Fields.h"
+
+#include <algorithm>
 
 namespace hexward {
 namespace {
@@ -14,12 +14,11 @@ constexpr float kLeastMultiplier = 0.01f;
 
 Rect FittedInto(const Rect& area, Vec2 shape) {
     const Vec2 size = shape * std::min(area.width / shape.x, area.height / shape.y);
-    const Vec2 corner = area.Centre() - size / 2.0f;
-    return {corner.x, corner.y, size.x, size.y};
+    return RectOf(area.Centre() - size / 2.0f, size);
 }
 
-Rect FilledPart(Rect area, float progress, FillDirection direction) {
-    (direction == FillDirection::Up ? area.height : area.width) *= std::min(progress, 1.0f);
+Rect FilledPart(Rect area, float progress) {
+    area.height *= std::min(progress, 1.0f);
     return area;
 }
 
@@ -32,8 +31,6 @@ void Image::Load(const Fields& fields) {
     fields.Read("slice", slice);
     fields.Read("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
     fields.Read("keepAspect", keepAspect);
-    fields.Read("progress", progress);
-    fields.Read("fillDirection", fillDirection);
     fields.Read("blocksPointer", blocksPointer);
 }
 
@@ -41,14 +38,14 @@ void Image::Draw(DrawList& list, const Rect& area, const Color& tint) const {
     const Paint paint{.color = Tinted(color, tint), .glow = glow};
     if (paint.color.a <= 0 || progress <= 0 || area.width <= 0 || area.height <= 0 || (keepAspect && !sprite)) return;
 
-    const Rect shown = FilledPart(keepAspect ? FittedInto(area, sprite.Size()) : area, progress, fillDirection);
+    const Rect shown = FilledPart(keepAspect ? FittedInto(area, sprite.Size()) : area, progress);
     if (!sprite) {
         list.Fill(shown, paint);
     } else if (slice.left + slice.bottom + slice.right + slice.top > 0) {
         const float borderScale = 1 / std::max(pixelsPerUnitMultiplier, kLeastMultiplier);
         list.NineSlice(sprite, shown, {slice.left, slice.bottom, slice.right, slice.top}, borderScale, paint);
     } else {
-        list.Image(sprite, shown, paint, FilledPart(DrawList::kWholeSprite, progress, fillDirection));
+        list.Image(sprite, shown, paint, FilledPart(DrawList::kWholeSprite, progress));
     }
 }
 

@@ -1,18 +1,11 @@
 // A sprite, or a plain colour, that fills its rectangle.
 #pragma once
 
-#include "engine/core/EnumNames.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 
 namespace hexward {
-
-enum class FillDirection { Up, Right };
-
-constexpr auto EnumNames(FillDirection) {
-    return Names("up", "right");
-}
 
 class Image : public Widget {
 public:
@@ -24,9 +17,8 @@ public:
     float pixelsPerUnitMultiplier = 1;
     // Fits the sprite inside the rectangle instead of stretching it, and shows nothing while there is no sprite.
     bool keepAspect = false;
-    // The share that shows, from the bottom or from the left.
+    // The share that shows, from the bottom up.
     float progress = 1;
-    FillDirection fillDirection = FillDirection::Up;
     // Keeps presses from what lies beneath.
     bool blocksPointer = false;
 

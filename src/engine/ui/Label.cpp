@@ -1,11 +1,11 @@
 #include "engine/ui/Label.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/graphics/Colors.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/scene/Fields.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace hexward {
 namespace {
@@ -16,8 +16,7 @@ constexpr float kSmallestWrappedShare = 0.4f;
 constexpr float kHeightSlack = 0.5f;
 
 // The share of the spare room that goes before the text.
-template <class Align>
-float ShareBefore(Align align) {
+float ShareBefore(TextAlign align) {
     return static_cast<float>(IndexOf(align)) / 2;
 }
 
@@ -30,9 +29,7 @@ void Label::Load(const Fields& fields) {
     fields.Read("bold", bold);
     fields.Read("glow", glow);
     fields.Read("align", align);
-    fields.Read("verticalAlign", verticalAlign);
     fields.Read("wrap", wrap);
-    fields.Read("shrink", shrink);
     if (size <= 0) fields.Find("size")->Fail("must be above 0");
 }
 
@@ -56,7 +53,7 @@ float Label::HeightAt(float width, float fontSize) const {
 }
 
 float Label::SizeThatFits(const Rect& area) const {
-    if (!shrink || area.width <= 0) return size;
+    if (area.width <= 0) return size;
     if (!wrap) {
         const float widest = std::ranges::max(LinesAt(area.width, size), {}, &TextLine::width).width;
         return widest * size > area.width ? area.width / widest : size;
@@ -73,8 +70,7 @@ void Label::Draw(DrawList& list, const Rect& area, const Color& tint) const {
     const Paint paint{.color = Tinted(color, tint), .glow = glow};
     const float fontSize = SizeThatFits(area);
     const float lineHeight = FontMetrics::Get().LineHeight() * fontSize;
-    const float top =
-        area.y + area.height - (area.height - HeightAt(area.width, fontSize)) * ShareBefore(verticalAlign);
+    const float top = area.y + area.height - (area.height - HeightAt(area.width, fontSize)) / 2;
     // Capitals are centred in their line, which is what looks centred on a button.
     float baseline = top - (lineHeight + FontMetrics::Get().CapHeight() * fontSize) / 2;
     for (const TextLine& line : LinesAt(area.width, fontSize)) {

@@ -1,23 +1,19 @@
-// A text inside its rectangle.
+// A text in its rectangle. It gets smaller rather than leave that: sideways, or downwards when it wraps.
 #pragma once
-
-#include <string>
-#include <vector>
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/TextWrap.h"
 #include "engine/ui/Widget.h"
 
+#include <string>
+#include <vector>
+
 namespace hexward {
 
 enum class TextAlign { Left, Centre, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
 
 constexpr auto EnumNames(TextAlign) {
     return Names("left", "centre", "right");
-}
-constexpr auto EnumNames(VerticalAlign) {
-    return Names("top", "middle", "bottom");
 }
 
 class Label : public Widget {
@@ -28,10 +24,7 @@ public:
     bool bold = false;
     bool glow = false;
     TextAlign align = TextAlign::Centre;
-    VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = false;
-    // Gets smaller rather than leave its rectangle: sideways, or downwards when it wraps.
-    bool shrink = true;
 
     // The height that the text needs at its full size.
     float HeightAt(float width) const;

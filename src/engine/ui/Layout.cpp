@@ -1,8 +1,8 @@
 #include "engine/ui/Layout.h"
 
-#include <algorithm>
-
 #include "engine/scene/Fields.h"
+
+#include <algorithm>
 
 namespace hexward {
 

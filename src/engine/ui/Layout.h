@@ -1,10 +1,10 @@
 // Layouts place the active children of their object, which then ignore their own anchors and position.
 #pragma once
 
-#include <optional>
-
 #include "engine/data/Data.h"
 #include "engine/ui/UiRect.h"
+
+#include <optional>
 
 namespace hexward {
 

@@ -1,10 +1,10 @@
 #include "engine/ui/PointerRouter.h"
 
-#include <utility>
-
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvases.h"
+
+#include <utility>
 
 namespace hexward {
 namespace {

@@ -1,12 +1,12 @@
 #include "engine/ui/ScrollView.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace hexward {
 namespace {
@@ -24,7 +24,7 @@ void ScrollView::Load(const Fields& fields) {
     fields.Read("horizontal", horizontal);
 }
 
-void ScrollView::OnDisable() {
+void ScrollView::OnDeactivate() {
     dragging = false;
     speed = 0;
 }

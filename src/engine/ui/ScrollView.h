@@ -20,7 +20,7 @@ public:
 private:
     void Load(const Fields& fields) override;
     void OnCreate() override { Object().Get<UiRect>().clip = true; }
-    void OnDisable() override;
+    void OnDeactivate() override;
     void Update() override;
 
     // The way the content moves when more of its end comes into view.

@@ -1,10 +1,10 @@
 // Breaks a text into lines that fit a width.
 #pragma once
 
+#include "engine/graphics/FontMetrics.h"
+
 #include <string_view>
 #include <vector>
-
-#include "engine/graphics/FontMetrics.h"
 
 namespace hexward {
 

@@ -3,14 +3,14 @@
 //     TweenScale(Object(), Vec3{0}, 0.5f, Ease::easeInOutQuad).OnComplete([this] { Object().Destroy(); });
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "engine/core/Facility.h"
 #include "engine/reactive/Scheduler.h"
 #include "engine/ui/Easing.h"
 #include "engine/ui/UiRect.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace hexward {
 

@@ -1,13 +1,13 @@
 #include "engine/ui/UiRect.h"
 
-#include <glm/common.hpp>
-
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+
+#include <glm/common.hpp>
 
 namespace hexward {
 namespace {
@@ -47,10 +47,6 @@ Vec2 ScreenInCanvasUnits() {
     return Screen::Get().Size() / Canvas::ScaleFactor();
 }
 
-Rect RectOf(Vec2 corner, Vec2 size) {
-    return {corner.x, corner.y, size.x, size.y};
-}
-
 }  // namespace
 
 void UiRect::Load(const Fields& fields) {
@@ -64,7 +60,7 @@ void UiRect::Load(const Fields& fields) {
     fields.Read("anchorMax", anchorMax);
     fields.Read("pivot", pivot);
     fields.Read("position", anchoredPosition);
-    fields.Read("size", sizeDelta);
+    fields.Read("size", extraSize);
     fields.Read("fitContent", fitContent);
     fields.Read("opacity", opacity);
     fields.Read("clip", clip);
@@ -82,17 +78,17 @@ const Layout* UiRect::ArrangedBy() const {
 // Widths are handed down the tree and heights may be handed up it, which is why the two are worked out apart.
 float UiRect::Width() const {
     if (const Layout* layout = ArrangedBy()) return layout->WidthOf(*this);
-    if (anchorMin.x == anchorMax.x) return sizeDelta.x;
+    if (anchorMin.x == anchorMax.x) return extraSize.x;
     const UiRect* parent = ParentRect();
-    return (parent ? parent->Width() : ScreenInCanvasUnits().x) * (anchorMax.x - anchorMin.x) + sizeDelta.x;
+    return (parent ? parent->Width() : ScreenInCanvasUnits().x) * (anchorMax.x - anchorMin.x) + extraSize.x;
 }
 
 float UiRect::Height() const {
     if (const Layout* layout = ArrangedBy()) return layout->HeightOf(*this);
     if (fitContent) return PreferredHeight();
-    if (anchorMin.y == anchorMax.y) return sizeDelta.y;
+    if (anchorMin.y == anchorMax.y) return extraSize.y;
     const UiRect* parent = ParentRect();
-    return (parent ? parent->Height() : ScreenInCanvasUnits().y) * (anchorMax.y - anchorMin.y) + sizeDelta.y;
+    return (parent ? parent->Height() : ScreenInCanvasUnits().y) * (anchorMax.y - anchorMin.y) + extraSize.y;
 }
 
 float UiRect::PreferredHeight() const {
@@ -100,8 +96,8 @@ float UiRect::PreferredHeight() const {
         return *element->preferredHeight;
     }
     if (const auto* layout = Object().Find<Layout>()) return layout->ContentHeight();
-    if (const auto* label = Object().Find<Label>()) return std::max(label->HeightAt(Width()), sizeDelta.y);
-    return sizeDelta.y;
+    if (const auto* label = Object().Find<Label>()) return std::max(label->HeightAt(Width()), extraSize.y);
+    return extraSize.y;
 }
 
 Rect UiRect::Area() const {
@@ -126,7 +122,7 @@ Rect UiRect::ScreenRect() const {
 }
 
 Vec3 UiRect::WorldPosition() const {
-    return Camera::Main().ScreenToWorld(PlacementOnScreen(Object()).origin);
+    return Camera::Current().ScreenToWorld(PlacementOnScreen(Object()).origin);
 }
 
 Rect AreaOf(const SceneObject& object) {
@@ -147,11 +143,6 @@ Affine PlacementOnScreen(const SceneObject& object) {
     const SceneObject* parent = object.Parent();
     const Affine above = parent ? PlacementOnScreen(*parent) : Affine::Of(Vec2{0}, 0, Vec2{Canvas::ScaleFactor()});
     return above * PlacementInParent(object);
-}
-
-Rect BoundsOf(const Rect& area, const Affine& placement) {
-    const Vec2 size = glm::abs(placement.x * area.width) + glm::abs(placement.y * area.height);
-    return RectOf(placement(area.Centre()) - size / 2.0f, size);
 }
 
 }  // namespace hexward

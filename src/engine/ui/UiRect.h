@@ -20,7 +20,7 @@ public:
     // From the anchors to the pivot.
     Vec2 anchoredPosition{0};
     // How much larger it is than the box between its anchors: its size, where they coincide.
-    Vec2 sizeDelta{0};
+    Vec2 extraSize{0};
     // Takes the height of its layout or its text.
     bool fitContent = false;
 
@@ -57,7 +57,5 @@ Rect AreaOf(const SceneObject& object);
 // From an object's own coordinates to its parent's, and to screen pixels.
 Affine PlacementInParent(const SceneObject& object);
 Affine PlacementOnScreen(const SceneObject& object);
-// The upright box around a placed rectangle.
-Rect BoundsOf(const Rect& area, const Affine& placement);
 
 }  // namespace hexward

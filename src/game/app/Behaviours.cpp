@@ -1,12 +1,9 @@
-#include "game/app/Install.h"
-
 #include "engine/scene/BehaviourTypes.h"
-
-#include "game/services/SoundController.h"
-
+#include "game/app/GameController.h"
+#include "game/app/Install.h"
+#include "game/app/Settings.h"
 #include "game/board/MouseZoneController.h"
 #include "game/board/PortalController.h"
-
 #include "game/dialogs/AlertDialogController.h"
 #include "game/dialogs/GameOverController.h"
 #include "game/dialogs/LevelButtonController.h"
@@ -18,12 +15,6 @@
 #include "game/dialogs/TankStudioController.h"
 #include "game/dialogs/WinGameController.h"
 #include "game/dialogs/WorkShopController.h"
-
-#include "game/enemies/EnemySpawner.h"
-
-#include "game/towers/TowerZoneController.h"
-#include "game/towers/UpgradeTowerEffect.h"
-
 #include "game/effects/BaseEffectInfo.h"
 #include "game/effects/ElectricController.h"
 #include "game/effects/FXManager.h"
@@ -34,7 +25,7 @@
 #include "game/effects/TextRendererParticleSystem.h"
 #include "game/effects/VFXController.h"
 #include "game/effects/WormHoleController.h"
-
+#include "game/enemies/EnemySpawner.h"
 #include "game/hud/CameraController.h"
 #include "game/hud/ChangeColorByLevel.h"
 #include "game/hud/DeleteDialog.h"
@@ -57,7 +48,6 @@
 #include "game/hud/TowerLoaderController.h"
 #include "game/hud/TowerLoaderManager.h"
 #include "game/hud/TowerStatisticController.h"
-
 #include "game/menu/InterstitialAds.h"
 #include "game/menu/LevelPanelController.h"
 #include "game/menu/MenuController.h"
@@ -66,9 +56,9 @@
 #include "game/menu/Rotate.h"
 #include "game/menu/ScrollController.h"
 #include "game/menu/SettingsPanel.h"
-
-#include "game/app/GameController.h"
-#include "game/app/Settings.h"
+#include "game/services/SoundController.h"
+#include "game/towers/TowerZoneController.h"
+#include "game/towers/UpgradeTowerEffect.h"
 
 namespace hexward {
 namespace {

@@ -21,9 +21,8 @@ namespace {
 
 constexpr std::string_view kDefaultLevel = "Levels/Levels/Default_Level";
 constexpr int kPortalDelayMs = 200;
-// The bottom menu's height, on a canvas of that width.
-constexpr int kMenuHeight = 225;
-constexpr int kCanvasWidth = 1080;
+// The bottom menu's height, in canvas units.
+constexpr float kMenuHeight = 225;
 
 // A portal's own tile is not painted here but by its effect, so the portal is added to `portals`.
 void PaintTile(const TileMap& tile, std::vector<TileMap>& portals) {
@@ -74,7 +73,7 @@ void Bootstrap::InitializeBeforeSceneLoad() {
     Clock::Get().timeScale = 1;
     Lifetime& run = Application::Get().RunLifetime();
     Scenes::Get().sceneLoaded.Subscribe(run, onLoadScene);
-    Scenes::Get().activeSceneChanged.Subscribe(run, onActiveSceneChange);
+    Scenes::Get().sceneChanged.Subscribe(run, onActiveSceneChange);
     Game::dialogService = std::make_shared<DialogService>();
     Game::tutorialService = std::make_shared<TutorialService>();
     PlayerDataService::Initialize(false);
@@ -107,8 +106,7 @@ void Bootstrap::InitGameScene() {
     EnemyService::Initialize();
     TowerService::Initialize();
     Game::InitializeGameObjects();
-    const int menuPixels = Screen::width * kMenuHeight / kCanvasWidth;
-    Game::menuHeightByScreen = static_cast<float>(menuPixels);
+    Game::menuHeightByScreen = kMenuHeight * Canvas::ScaleFactor();
     GenerateMap(*Game::levelDTO);
 }
 
@@ -167,8 +165,8 @@ void Bootstrap::FinishMap() {
 
 std::vector<TileBasePosition> Bootstrap::FindBlocks(std::string_view tileName, const HexMap& tileMap) {
     std::vector<TileBasePosition> blocks;
-    for (const auto& [cell, painted] : tileMap.PaintedCells()) {
-        if (painted.tile->name != tileName) continue;
+    for (const auto& [cell, tile] : tileMap.PaintedCells()) {
+        if (tile->name != tileName) continue;
         blocks.push_back({.WordPosition = HexMap::CellToWorld(cell), .CellPosition = {cell, 0}});
     }
     return blocks;

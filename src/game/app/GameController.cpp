@@ -3,7 +3,6 @@
 #include "engine/core/Clock.h"
 #include "engine/ecs/World.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "game/board/Utils.h"
@@ -17,24 +16,19 @@
 #include "game/towers/LevelUpUtilities.h"
 
 namespace hexward {
-namespace {
-
-constexpr int kTargetFrameRate = 300;
-
-}  // namespace
 
 void GameController::Load(const Fields& fields) {
     fields.Require("meshDeform", meshDeform);
 }
 
 void GameController::Start() {
-    Clock::Get().targetFrameRate = kTargetFrameRate;
+    Clock::Get().targetFrameRate = Game::kTargetFrameRate;
     GameEvents::mouseClickChooseTile.Subscribe(*this, OnSelectTile);
     GameEvents::mouseClickChooseTile.Subscribe(*this, [this](const Tower& tower) { OnCreateTank(tower); });
     GameEvents::updateMap.Subscribe(*this, OnUpdateMap);
     const auto isEnergy = [](const DeleteTowerDTO& sold) { return sold.towerType == TowerType::ENERGY; };
     GameEvents::deleteTower.Where(isEnergy).Subscribe(*this, ElectricController::OnDeleteTower);
-    meshDeform->SetActive(Preferences::Get().GetInt(NameOf(GameSetting::MESH_DEFORM)) > 0);
+    meshDeform->SetActive(Game::IsOn(GameSetting::MESH_DEFORM));
 }
 
 void GameController::Update() {

@@ -1,6 +1,5 @@
-#include "game/app/Install.h"
-
 #include "engine/physics/PhysicsSystems.h"
+#include "game/app/Install.h"
 #include "game/effects/WormHoleSystem.h"
 #include "game/enemies/EnemyDamage.h"
 #include "game/enemies/EnemyDeath.h"

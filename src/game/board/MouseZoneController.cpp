@@ -76,7 +76,7 @@ void MouseZoneController::Update() {
     const Pointer& pointer = Input::Get().GetPointer();
     if (pointer.isTouch && !pointer.held && !pointer.wentUp) return;
 
-    const Vec3 pointed = Camera::Main().ScreenToWorld(pointer.position);
+    const Vec3 pointed = Camera::Current().ScreenToWorld(pointer.position);
     Object().position = {pointed.x, pointed.y + (pointer.isTouch ? kTouchOffset : 0), 0};
     const Cell cell = HexMap::WorldToCell(Object().position);
     const bool commits = Commits(pointer);

@@ -1,10 +1,10 @@
 // What an alert shows. A field that is left as it is asks for nothing.
 #pragma once
 
+#include "game/dialogs/DialogAnimations.h"
+
 #include <optional>
 #include <string>
-
-#include "game/dialogs/DialogAnimations.h"
 
 namespace hexward {
 

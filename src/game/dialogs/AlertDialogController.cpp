@@ -1,12 +1,12 @@
 #include "game/dialogs/AlertDialogController.h"
 
-#include <algorithm>
-
 #include "engine/core/Clock.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/model/Game.h"
+
+#include <algorithm>
 
 namespace hexward {
 namespace {
@@ -73,7 +73,7 @@ void AlertDialogController::SetConfig(const AlertConfig& config) {
     const auto& [show, hide] = config.dialogAnimation;
     if (hide.animationType != AnimationType::NONE) animationHide = hide;
     if (show.animationType != AnimationType::NONE) animationShow = show;
-    if (config.dialogWidth != 0) Object().Get<UiRect>().sizeDelta = {config.dialogWidth, 0};
+    if (config.dialogWidth != 0) Object().Get<UiRect>().extraSize = {config.dialogWidth, 0};
     if (config.showBackground) SetBackground();
     if (config.rainbowRect.rect != Rect{}) InitRect(config.rainbowRect);
     if (config.cursor.cursorPosition != Vec2{0}) InitCursor(config.cursor);
@@ -107,12 +107,12 @@ void AlertDialogController::OnDestroy() {
 
 void AlertDialogController::SetBackground() {
     ShowOnCanvas(*backgroundObject);
-    backgroundObject->SetSiblingIndex(0);
+    backgroundObject->MoveAmongSiblings(0);
 }
 
 void AlertDialogController::InitRect(const RainbowlRect& frame) {
     rect->anchoredPosition = {frame.rect.x, frame.rect.y};
-    rect->sizeDelta = {frame.rect.width, frame.rect.height};
+    rect->extraSize = {frame.rect.width, frame.rect.height};
     rect->pivot = frame.pivot;
     rect->anchorMin = frame.anchorMin;
     rect->anchorMax = frame.anchorMax;
@@ -161,7 +161,7 @@ SceneObject& AlertDialogController::AddBlock(const Template& block) {
     SceneObject& box = Box().Object();
     const int place = static_cast<int>(box.GetChildren().size()) - kFixedLastChildren;
     SceneObject& added = block.Instantiate(box);
-    added.SetSiblingIndex(place);
+    added.MoveAmongSiblings(place);
     return added;
 }
 

@@ -1,14 +1,14 @@
 // The general-purpose dialog: a box of text and pictures that can frame, and point at, a part of the screen.
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "game/dialogs/AlertConfig.h"
 #include "game/dialogs/DialogBase.h"
 #include "game/dialogs/Markup.h"
+
+#include <vector>
 
 namespace hexward {
 

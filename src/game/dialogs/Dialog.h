@@ -1,10 +1,10 @@
 // How every dialog shows and hides, whatever it answers. Dialogs derive from DialogBase, which adds the answer.
 #pragma once
 
-#include <string>
-
 #include "engine/reactive/Task.h"
 #include "game/dialogs/DialogAnimations.h"
+
+#include <string>
 
 namespace hexward {
 

@@ -1,9 +1,9 @@
 // The base of every dialog. It answers exactly once: with a T, or with nothing when it is closed without a choice.
 #pragma once
 
-#include <optional>
-
 #include "game/dialogs/Dialog.h"
+
+#include <optional>
 
 namespace hexward {
 

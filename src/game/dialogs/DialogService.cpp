@@ -1,7 +1,5 @@
 #include "game/dialogs/DialogService.h"
 
-#include <algorithm>
-
 #include "engine/scene/Template.h"
 #include "game/dialogs/AlertDialogController.h"
 #include "game/dialogs/GameOverController.h"
@@ -12,6 +10,8 @@
 #include "game/dialogs/TankStudioController.h"
 #include "game/dialogs/WinGameController.h"
 #include "game/dialogs/WorkShopController.h"
+
+#include <algorithm>
 
 namespace hexward {
 

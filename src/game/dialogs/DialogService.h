@@ -4,11 +4,6 @@
 //     if (answer == "EXIT") Scenes::Get().Load("Menu");
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "engine/core/AppStatic.h"
 #include "engine/core/EnumNames.h"
 #include "engine/reactive/Task.h"
@@ -16,6 +11,11 @@
 #include "game/dialogs/AlertConfig.h"
 #include "game/dialogs/TowerDialogResult.h"
 #include "game/model/ScriptableLevel.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace hexward {
 

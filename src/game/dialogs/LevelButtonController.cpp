@@ -1,11 +1,12 @@
 #include "game/dialogs/LevelButtonController.h"
 
-#include <algorithm>
-
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Fields.h"
 #include "game/services/NumberText.h"
+#include "game/services/OfferLook.h"
 #include "game/services/TowersData.h"
+
+#include <algorithm>
 
 namespace hexward {
 namespace {
@@ -68,10 +69,10 @@ void LevelButtonController::GenerateTowers(std::string_view catalogueJson, const
     for (const TowersData& tower : catalogue.towers) {
         if (!allowed.empty() && std::ranges::find(allowed, tower.type) == allowed.end()) continue;
         SceneObject& icon = towers->AddChild(model.name);
-        icon.Add<UiRect>().sizeDelta = model.Get<UiRect>().sizeDelta;
+        icon.Add<UiRect>().extraSize = model.Get<UiRect>().extraSize;
         auto& picture = icon.Add<hexward::Image>();
         picture.keepAspect = model.Get<hexward::Image>().keepAspect;
-        picture.sprite = Sprite::Load("Sprites/" + tower.sprite);
+        picture.sprite = TowerSprite(tower.sprite);
     }
     model.Destroy();
 }

@@ -29,13 +29,13 @@ bool LevelStudioController::isLevelCompleat(const ScriptableLevel& level) {
 void LevelStudioController::SetLevels(const std::vector<LevelPtr>& levels) {
     for (const LevelPtr& level : levels) AddRow(level);
     const int count = static_cast<int>(levels.size());
-    contentScroll->sizeDelta = {0, count * kRowPitch};
+    contentScroll->extraSize = {0, count * kRowPitch};
     startAnimation(count);
 }
 
 void LevelStudioController::AddRow(const LevelPtr& level) {
     SceneObject& object = levelButton.Instantiate(contentScroll->Object());
-    object.Get<Button>().AddListener(*this, [this, level] { OnClick(level); });
+    object.Get<Button>().WhenClicked(*this, [this, level] { OnClick(level); });
     auto& row = object.Get<LevelButtonController>();
     row.Initialize(*level);
     if (isLevelCompleat(*level)) row.SetStateCompleat();
@@ -44,7 +44,7 @@ void LevelStudioController::AddRow(const LevelPtr& level) {
 
 void LevelStudioController::startAnimation(int count) {
     const int height = TruncateToInt(canvas->Height());
-    panel->sizeDelta = {0, count <= 1 ? height / 3 : count == 2 ? height / 2 : height - kHeadroom};
+    panel->extraSize = {0, count <= 1 ? height / 3 : count == 2 ? height / 2 : height - kHeadroom};
     animationShow = {AnimationType::FROM_BOTTOM, Ease::easeOutQuint, 1.0f};
     animationHide = {AnimationType::TO_BOTTOM, Ease::easeInOutCirc, 1.0f};
     Dialog::Start();

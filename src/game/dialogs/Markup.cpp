@@ -1,6 +1,7 @@
 #include "game/dialogs/Markup.h"
 
-#include <charconv>
+#include "engine/core/Text.h"
+
 #include <stdexcept>
 
 namespace hexward {
@@ -8,18 +9,12 @@ namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
 
-std::string Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\n\v\f\r";
-    const auto first = text.find_first_not_of(kBlanks);
-    return first == kNowhere ? "" : std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
-}
-
 void AddItem(std::string_view piece, std::vector<XMLObject>& items) {
     if (piece.starts_with("img")) {
-        items.push_back({"img", Trimmed(piece)});
+        items.push_back({"img", std::string(Trimmed(piece))});
     } else if (piece.starts_with("br")) {
         items.push_back({"br", ""});
-    } else if (std::string text = Trimmed(piece); !text.empty()) {
+    } else if (std::string text(Trimmed(piece)); !text.empty()) {
         items.push_back({"text", std::move(text)});
     }
 }
@@ -35,7 +30,7 @@ std::string Attribute(std::string_view item, const std::string& name) {
     const std::string_view rest = item.substr(found + opening.size());
     const auto end = rest.find('"');
     if (end == kNowhere) Reject(item, name + " lacks its closing quote");
-    return Trimmed(rest.substr(0, end));
+    return std::string(Trimmed(rest.substr(0, end)));
 }
 
 }  // namespace
@@ -65,10 +60,8 @@ ImageTag::ImageTag(std::string_view item)
 
 std::optional<int> ImageTag::ParsedHeight() const {
     if (Height.empty()) return std::nullopt;
-    int value = 0;
-    const char* const last = Height.data() + Height.size();
-    const auto [end, error] = std::from_chars(Height.data(), last, value);
-    if (error != std::errc{} || end != last || value < 0) Reject(RawData, "height is not a whole number");
+    const auto value = NumberIn<int>(Height);
+    if (!value || *value < 0) Reject(RawData, "height is not a whole number");
     return value;
 }
 

@@ -1,10 +1,10 @@
 #include "game/dialogs/MessageService.h"
 
-#include <fmt/core.h>
-
 #include "engine/scene/Scenes.h"
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
+
+#include <fmt/core.h>
 
 namespace hexward {
 namespace {

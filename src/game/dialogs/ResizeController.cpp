@@ -32,7 +32,7 @@ void ResizeController::OnCreate() {
 void ResizeController::OnDrag(const PointerEvent& event) {
     const float y = HeightOf(event);
     if (dialog->isHide() || y < kBottomMargin || y > canvas->Height() - kTopMargin) return;
-    if (!blockUpResize || y + kGrip < FixedHeight()) panel->sizeDelta = {0, y + kGrip};
+    if (!blockUpResize || y + kGrip < FixedHeight()) panel->extraSize = {0, y + kGrip};
     if (config.hideWhen == HideWhen::DRAG && y + kClosingPull < FixedHeight()) dialog->StartHide();
 }
 

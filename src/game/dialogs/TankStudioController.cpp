@@ -2,7 +2,6 @@
 
 #include "game/dialogs/TankButton.h"
 #include "game/model/Game.h"
-#include "game/services/GameUnlockTresholdsService.h"
 #include "game/services/OfferLook.h"
 #include "game/services/PlayerDataService.h"
 #include "game/services/TowerService.h"
@@ -60,9 +59,7 @@ void TankStudioController::GenerateTowers(const std::vector<TowersData>& towers)
         card.setTowerName(ShortName(tower.name));
         card.setCost(tower.price);
         if (Game::money < tower.price) card.NoMoney();
-        if (PlayerDataService::GetActualLevel() < GameUnlockTresholdsService::GetUnlockAtLevelOfTower(tower.type)) {
-            card.Locked();
-        }
+        if (!PlayerDataService::HasUnlocked(tower.type)) card.Locked();
     }
 }
 
@@ -70,8 +67,8 @@ void TankStudioController::FitToCards(std::size_t count) {
     const auto& grid = contentScroll->Object().Get<GridLayout>();
     const std::size_t rows = (count + kCardsPerRow - 1) / kCardsPerRow;
     const float height = static_cast<float>(rows) * (grid.cellSize.y + grid.spacing.y);
-    contentScroll->sizeDelta = {0, height};
-    panel->sizeDelta = {0, height + kHeadroom};
+    contentScroll->extraSize = {0, height};
+    panel->extraSize = {0, height + kHeadroom};
     resizeController->BlockUpResize();
     resizeController->SetConfig({height + kHeadroom, HideWhen::DRAG});
 }

@@ -1,13 +1,13 @@
 // The tower sheet: it slides up with a card for every tower of the catalogue, and answers with the one picked up.
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Template.h"
 #include "game/dialogs/DialogBase.h"
 #include "game/dialogs/ResizeController.h"
 #include "game/dialogs/TowerDialogResult.h"
 #include "game/services/TowersData.h"
+
+#include <vector>
 
 namespace hexward {
 

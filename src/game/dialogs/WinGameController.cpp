@@ -1,9 +1,9 @@
 #include "game/dialogs/WinGameController.h"
 
-#include <fmt/core.h>
-
 #include "engine/core/Numbers.h"
 #include "engine/scene/Fields.h"
+
+#include <fmt/core.h>
 
 namespace hexward {
 

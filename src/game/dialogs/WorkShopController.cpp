@@ -21,12 +21,12 @@ void WorkShopController::Start() {
     Dialog::Start();
     slotSelected.Subscribe(*this, [this](const TowerSlot&) { OnSelectSlot(); });
     startGame->interactable = false;
-    startGame->AddListener(*this, [this] { OnStartGame(); });
+    startGame->WhenClicked(*this, [this] { OnStartGame(); });
 }
 
 void WorkShopController::CreateSlots(int count) {
     const Template slotPrefab = Template::Load("UI/WorkShop/Slot");
-    Object().Get<UiRect>().sizeDelta.y += std::ceil(static_cast<float>(count) / kSlotsPerRow) * kRowHeight;
+    Object().Get<UiRect>().extraSize.y += std::ceil(static_cast<float>(count) / kSlotsPerRow) * kRowHeight;
     workShopSlots.clear();
     for (int id = 0; id < count; ++id) {
         workShopSlots.emplace_back(slotPrefab.Instantiate(*content).Get<WorkShopSlot>())->id = id;

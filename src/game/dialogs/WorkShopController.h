@@ -2,11 +2,11 @@
 // Open it under "Canvas", where its slots open the tower sheet: that then comes up in front of it.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/AppStatic.h"
 #include "game/dialogs/DialogBase.h"
 #include "game/dialogs/WorkShopSlot.h"
+
+#include <vector>
 
 namespace hexward {
 

@@ -26,7 +26,7 @@ void WorkShopSlot::Load(const Fields& fields) {
 }
 
 void WorkShopSlot::Start() {
-    button->AddListener(*this, [this] { Run(*this, OnClick()); });
+    button->WhenClicked(*this, [this] { Run(*this, OnClick()); });
     Refresh();
 }
 

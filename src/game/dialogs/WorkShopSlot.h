@@ -1,12 +1,12 @@
 // A place for one tower in the workshop. A click empties it and opens the tower sheet to fill it anew.
 #pragma once
 
-#include <vector>
-
 #include "engine/reactive/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/model/ScriptablePlayerData.h"
+
+#include <vector>
 
 namespace hexward {
 

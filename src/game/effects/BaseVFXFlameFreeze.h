@@ -3,7 +3,7 @@
 
 #include "engine/core/AppStatic.h"
 #include "engine/physics/Bodies.h"
-#include "game/effects/VFXSleep.h"
+#include "game/effects/VFXBase.h"
 #include "game/model/Records.h"
 
 #include <map>

@@ -41,8 +41,8 @@ private:
 // Busy exactly while it is shown, whoever shows or hides it.
 class FreeWhileHidden : public Pooled {
 private:
-    void OnEnable() final { SetFree(false); }
-    void OnDisable() final { SetFree(true); }
+    void OnActivate() final { SetFree(false); }
+    void OnDeactivate() final { SetFree(true); }
 };
 
 template <class T>

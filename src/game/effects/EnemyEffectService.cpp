@@ -36,7 +36,7 @@ EnemyEffectService::EnemyEffectService() {
 void EnemyEffectService::HandleHitEffect(const HitEnemyEffectDTO& hit) const {
     SoundController::Instance().PlayOne("hit");
     const auto setUp = [&hit](VisualEffect& effect) {
-        effect.SetTexture("Sprite", FillOf(hit.enemy.enemyType));
+        effect.SetSprite("Sprite", FillOf(hit.enemy.enemyType));
         effect.SetInt("AAA", kHitStrength);
     };
     FXManager::Instance().CreateEffect("hit", hit.transform.position, {setUp});
@@ -45,7 +45,7 @@ void EnemyEffectService::HandleHitEffect(const HitEnemyEffectDTO& hit) const {
 void EnemyEffectService::HandleDestroyEffect(const DestroyEnemyEffectDTO& death) const {
     SoundController::Instance().PlayOne("destroy1");
     const auto setUp = [&death](VisualEffect& effect) {
-        effect.SetTexture("Sprite", FillOf(death.enemyType));
+        effect.SetSprite("Sprite", FillOf(death.enemyType));
         effect.SetInt("Power", death.power);
     };
     FXManager::Instance().CreateEffect("death", death.position, {setUp});

@@ -1,7 +1,7 @@
 // The impulse tower's blast: it charges, strikes every enemy around the tower at once, and dies away.
 #pragma once
 
-#include "game/effects/VFXSleep.h"
+#include "game/effects/CuedEffect.h"
 #include "game/model/Records.h"
 
 #include <vector>

@@ -27,26 +27,4 @@ private:
     bool sleep = true;
 };
 
-// A weapon effect that streams particles, and takes a while to fade once it stops.
-class VFXBase : public VFXSleep {
-public:
-    // At 0 it stops.
-    void ParticleCount(int count) { visualEffect->SetInt("Count", count); }
-    // How long the fading takes.
-    virtual int GetDisableEffectTimeOutMs() const = 0;
-};
-
-// A weapon effect that leaves its timing to its look, which raises two events a run: to act, and when it is over.
-class CuedEffect : public VFXSleep {
-protected:
-    virtual void OnFirstCue() = 0;
-    virtual void OnLastCue() = 0;
-
-private:
-    void OnCreate() override;
-    void onReceiveEvent();
-
-    bool hasActed = false;
-};
-
 }  // namespace hexward

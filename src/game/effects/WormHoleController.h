@@ -1,7 +1,7 @@
 // Plays a wormhole, and keeps its entity in the world for as long as it is open. WormHoleSystem does the pulling.
 #pragma once
 
-#include "game/effects/VFXSleep.h"
+#include "game/effects/CuedEffect.h"
 #include "game/model/Records.h"
 
 namespace hexward {

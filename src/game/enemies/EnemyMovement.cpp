@@ -65,7 +65,7 @@ void EnemyMovement::Update(World& world, float dt) {
         if (path.end) path.point = NextWaypoint(info, transform.position);
         path.end = Vec2{transform.position} == Vec2{path.point};
         if (path.end || world.Has<TagEnemyStopWalk>(enemy)) continue;
-        transform.position = MoveTowards(transform.position, path.point, info.speed * dt);
+        transform.position = StepTowards(transform.position, path.point, info.speed * dt);
     }
 }
 

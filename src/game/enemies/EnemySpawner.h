@@ -18,8 +18,6 @@ struct EnemyObject;
 
 class EnemySpawner : public Behaviour {
 public:
-    enum class Outcome { Undecided, Won, Lost };
-
     // The spawner of the running level.
     static inline Ref<EnemySpawner>& Instance = AppStatic();
     // How many waves have started, which is also the index of the next.
@@ -34,11 +32,9 @@ public:
     void SpawnEnemy(std::string_view typeName);
     void Spawn100Enemies(std::string_view typeName);
 
-    bool HasStarted() const { return startGame.has_value(); }
-    // Once decided, it never changes.
-    Outcome GetOutcome() const { return outcome; }
-
 private:
+    enum class Outcome { Undecided, Won, Lost };
+
     void Load(const Fields& fields) override;
     void Start() override;
 
@@ -65,6 +61,7 @@ private:
     unsigned enemyDestroyed = 0;
     // In unscaled time, so the play time includes the pauses.
     double startGameTime = 0;
+    // Once decided, it never changes.
     Outcome outcome = Outcome::Undecided;
 };
 

@@ -29,7 +29,7 @@ void SpeedTileSystem::Update(World& world, float dt) {
          world.Query<PathFollow, EnemyInfo, LocalTransform>().Without<TagEnemyStopWalk>()) {
         // The tiles act in their order, so a long step onto a later one earns another.
         for (int last = kNoTile, tile = 0; (tile = TileAt(transform.position)) > last; last = tile) {
-            transform.position = MoveTowards(transform.position, path.point, info.speed * dt);
+            transform.position = StepTowards(transform.position, path.point, info.speed * dt);
         }
     }
 }

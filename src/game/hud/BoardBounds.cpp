@@ -2,22 +2,16 @@
 
 #include "engine/scene/HexMap.h"
 
-#include <algorithm>
 #include <limits>
-#include <vector>
 
 namespace hexward {
 
 std::optional<BoardBounds> BoardBounds::Of(const HexMap& map) {
     if (map.PaintedCells().empty()) return std::nullopt;
 
-    std::vector<Cell> cells;
-    for (const auto& [cell, painted] : map.PaintedCells()) cells.push_back(cell);
-    std::ranges::sort(cells, {}, [](Cell cell) { return std::pair{cell.x, cell.y}; });
-
     constexpr float kFar = std::numeric_limits<float>::max();
     BoardBounds bounds{.min = Vec2{kFar}, .max = Vec2{-kFar}};
-    for (const Cell cell : cells) {
+    for (const auto& [cell, tile] : map.PaintedCells()) {
         const Vec2 centre{HexMap::CellToWorld(cell)};
         for (const int axis : {0, 1}) {
             if (centre[axis] < bounds.min[axis]) bounds.min[axis] = centre[axis] - HALF_HEXAGON_WIDTH;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Numbers.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/scene/Fields.h"
 #include "game/model/Game.h"
 
@@ -16,7 +15,7 @@ void FpsController::Load(const Fields& fields) {
 }
 
 void FpsController::Start() {
-    Game::fps = Preferences::Get().GetInt(NameOf(GameSetting::FPS)) > 0;
+    Game::fps = Game::IsOn(GameSetting::FPS);
     Object().SetActive(Game::fps);
 }
 

@@ -21,7 +21,7 @@ void HeaderController::PlaceAboveBoard() {
     if (!board) return;
 
     const Screen& screen = Screen::Get();
-    const float boardTop = Camera::Main().WorldToScreen({0, board->max.y, 0}).y;
+    const float boardTop = Camera::Current().WorldToScreen({0, board->max.y, 0}).y;
     const float unsafeBand = (screen.Size().y - screen.safeArea.height) / Canvas::ScaleFactor();
     const float room = (screen.safeArea.height - boardTop) / Canvas::ScaleFactor();
     rectTransform->anchoredPosition.y = -(unsafeBand + (room - rectTransform->Height()) / 2);

@@ -16,8 +16,6 @@ namespace hexward {
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
-// No weapon has values beyond this level, whatever a catalogue lists.
-constexpr int kTopLevel = 3;
 
 }  // namespace
 
@@ -32,9 +30,9 @@ void TowerInfoController::Load(const Fields& fields) {
 
 void TowerInfoController::Start() {
     selectionMark = Template::Load("towerSelected2");
-    close->AddListener(*this, [this] { OnClose(); });
-    deleteButton->AddListener(*this, [this] { OnDelete(); });
-    powerButton->GetButton().AddListener(*this, [this] { OnLevelUp(); });
+    close->WhenClicked(*this, [this] { OnClose(); });
+    deleteButton->WhenClicked(*this, [this] { OnDelete(); });
+    powerButton->GetButton().WhenClicked(*this, [this] { OnLevelUp(); });
 
     GameEvents::selectTower.Subscribe(*this, [this](Entity tower) {
         if (tower != Game::selectedTower.entity) OnSelectTank(tower);
@@ -99,7 +97,7 @@ void TowerInfoController::OnCompleatLevelUp() {
 }
 
 void TowerInfoController::SetUpgradeButtonState(const TowerInfo& info) {
-    const bool hasNextLevel = info.level < std::min(TowerService::MaxLevel(info.towerType), kTopLevel);
+    const bool hasNextLevel = info.level < TowerService::TopLevel(info.towerType);
     const bool earned = hasNextLevel && TowerStatisticController::CanBeUpgradedToLevel(info.towerType, info.level + 1);
     powerButton->Object().SetActive(earned);
     blockUpgradeButton->Object().SetActive(hasNextLevel && !earned);

@@ -31,7 +31,7 @@ void TowerLoaderController::Update() {
     if (timer >= durationSeconds + 1) Object().Destroy();
 
     const float share = timer < durationSeconds ? timer / durationSeconds : 1;
-    progres->sizeDelta = {share * Object().Get<UiRect>().Width(), PROGRES_HEIGHT};
+    progres->extraSize = {share * Object().Get<UiRect>().Width(), PROGRES_HEIGHT};
     progresText->text = std::to_string(static_cast<int>(share * 100)) + "%";
 }
 

@@ -18,7 +18,7 @@ void InterstitialAds::Start() {
 void InterstitialAds::LoadInterstitialAd() {
     interstitialAd.reset();
     Log::Info("Loading the interstitial ad.");
-    AdService::Get().LoadInterstitial(*this, _adUnitId, query,
+    AdService::Get().LoadFullScreenAd(*this, _adUnitId, query,
                                       [this](AdLoadResult result) { OnLoaded(std::move(result)); });
 }
 
@@ -47,7 +47,7 @@ void InterstitialAds::RegisterEventHandlers(FullScreenAd& ad) {
         }
     });
     ad.paid.Subscribe(*this, [](const AdPayment& payment) {
-        Log::Info(fmt::format("Interstitial ad paid {} {}.", payment.value, payment.currencyCode));
+        Log::Info("Interstitial ad paid {} {}.", payment.value, payment.currencyCode);
     });
     ad.failedToOpen.Subscribe(*this, [](const std::string& error) {
         Log::Error("Interstitial ad failed to open full screen content with error : {}", error);

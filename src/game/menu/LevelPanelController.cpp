@@ -37,7 +37,7 @@ Task<> LevelPanelController::Load() {
     // Whatever is wrong with the planets, the spinner must end and the close button come back.
     Guarded("Loading the planets", [this] { AddPlanets(); });
     const auto count = static_cast<float>(content->Object().GetChildren().size());
-    content->sizeDelta = {count * Canvas::kWidth - 1, 0};
+    content->extraSize = {count * Canvas::kWidth - 1, 0};
 
     co_await Seconds(kSpinSeconds);
     HideSpinner();

@@ -8,7 +8,6 @@
 namespace hexward {
 namespace {
 
-constexpr int kTargetFrameRate = 300;
 // On a screen as wide as the canvas.
 constexpr float kWarpRadius = 0.11f;
 constexpr int kStarsPerSecond = 100;
@@ -22,7 +21,7 @@ void MenuController::Load(const Fields& fields) {
 }
 
 void MenuController::Start() {
-    Clock::Get().targetFrameRate = kTargetFrameRate;
+    Clock::Get().targetFrameRate = Game::kTargetFrameRate;
     SetWarpPosition();
     EveryFrame(*this, [this] {
         if (startGameButton->WorldPosition() != warp->Object().WorldPosition()) SetWarpPosition();

@@ -1,11 +1,11 @@
 #include "game/menu/MenuLevelController.h"
 
+#include "engine/scene/Fields.h"
+#include "game/services/PlayerDataService.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
-
-#include "engine/scene/Fields.h"
-#include "game/services/PlayerDataService.h"
 
 namespace hexward {
 

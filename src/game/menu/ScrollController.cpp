@@ -1,10 +1,11 @@
 #include "game/menu/ScrollController.h"
 
-#include <cmath>
-#include <glm/common.hpp>
-
 #include "engine/input/Input.h"
 #include "game/menu/LevelPanelController.h"
+
+#include <glm/common.hpp>
+
+#include <cmath>
 
 namespace hexward {
 namespace {

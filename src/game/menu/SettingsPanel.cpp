@@ -2,12 +2,13 @@
 
 #include "engine/prefs/Preferences.h"
 #include "game/model/Enums.h"
+#include "game/model/Game.h"
 
 namespace hexward {
 namespace {
 
 void Restore(GameSetting setting, Toggle& toggle) {
-    toggle.SetOn(Preferences::Get().GetInt(NameOf(setting)) > 0);
+    toggle.SetOn(Game::IsOn(setting));
 }
 
 void Store(GameSetting setting, const Toggle& toggle) {

@@ -39,6 +39,10 @@ const ScriptableLevel& Game::CurrentLevel() {
     return *levelDTO;
 }
 
+bool Game::IsOn(GameSetting setting) {
+    return Preferences::Get().GetInt(NameOf(setting)) > 0;
+}
+
 void Game::SetMuteState(bool state) {
     Preferences::Get().SetInt(NameOf(GameSetting::MUTE), state ? 1 : 0);
     GameEvents::muteState.Publish(state);

@@ -49,6 +49,8 @@ struct Game {
 
     // Points closer than this count as the same place.
     static constexpr float HALF_TILE_WIDTH = 0.2f;
+    // High enough that the display sets the pace.
+    static constexpr int kTargetFrameRate = 300;
 
     static std::shared_ptr<const ScriptableLevel>& levelDTO;
     static bool& isGameScene;
@@ -81,6 +83,8 @@ struct Game {
     static World& Entities();
     static const ScriptableLevel& CurrentLevel();
 
+    // As the settings dialog left it.
+    static bool IsOn(GameSetting setting);
     static void SetMuteState(bool state);
     static bool GetMuteState();
 

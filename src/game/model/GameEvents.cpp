@@ -4,7 +4,7 @@
 
 namespace hexward {
 
-ReplaySubject<CostMaps>& GameEvents::tileMap = AppStatic();
+ReplayingSubject<CostMaps>& GameEvents::tileMap = AppStatic();
 Subject<Tower>& GameEvents::mouseClickChooseTile = AppStatic();
 Subject<Entity>& GameEvents::selectTower = AppStatic();
 Subject<Empty>& GameEvents::unselectTower = AppStatic();
@@ -28,7 +28,7 @@ Subject<ChangeZoneDTO>& GameEvents::changeZone = AppStatic();
 Subject<PrefabType>& GameEvents::isPrefabsLoaded = AppStatic();
 ValueSubject<bool>& GameEvents::isGameLoaded = AppStatic(false);
 ValueSubject<bool>& GameEvents::isTileMapGameGenerated = AppStatic(false);
-ReplaySubject<bool>& GameEvents::showAds = AppStatic();
+ReplayingSubject<bool>& GameEvents::showAds = AppStatic();
 
 Subject<FXEffect>& GameEffectsEvents::FXEffect = AppStatic();
 Subject<MuzzleDTO>& GameEffectsEvents::muzzle = AppStatic();

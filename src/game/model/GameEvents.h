@@ -7,7 +7,7 @@
 namespace hexward {
 
 struct GameEvents {
-    static ReplaySubject<CostMaps>& tileMap;      // The cost maps, whenever the walkable cells change.
+    static ReplayingSubject<CostMaps>& tileMap;   // The cost maps, whenever the walkable cells change.
     static Subject<Tower>& mouseClickChooseTile;  // A placement was accepted.
     static Subject<Entity>& selectTower;
     static Subject<Empty>& unselectTower;
@@ -31,7 +31,7 @@ struct GameEvents {
     static Subject<PrefabType>& isPrefabsLoaded;        // That template was registered.
     static ValueSubject<bool>& isGameLoaded;            // The portals are open and the cost maps are out.
     static ValueSubject<bool>& isTileMapGameGenerated;  // The tiles are painted. It never goes back to false.
-    static ReplaySubject<bool>& showAds;
+    static ReplayingSubject<bool>& showAds;
 };
 
 // What the entity systems ask the presentation and the weapon controllers to do.

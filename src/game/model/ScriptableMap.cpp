@@ -16,14 +16,14 @@ constexpr int kMaxOrigin = 1000;
 
 struct Symbol {
     char character;
-    const char* tileName;
     TileType type;
+    const char* tileName;
 };
 
 constexpr Symbol kLegend[] = {
-    {'#', TileName::kWall, TileType::BACKGROUND},    {'.', TileName::kEmpty, TileType::WALK},
-    {'S', TileName::kStart, TileType::PORTAL_START}, {'E', TileName::kEnd, TileType::PORTAL_END},
-    {'>', TileName::kSpeed, TileType::SPEED},        {'+', TileName::kHealth, TileType::HEALTH},
+    {'#', TileType::BACKGROUND, TileName::kWall},    {'.', TileType::WALK, TileName::kEmpty},
+    {'S', TileType::PORTAL_START, TileName::kStart}, {'E', TileType::PORTAL_END, TileName::kEnd},
+    {'>', TileType::SPEED, TileName::kSpeed},        {'+', TileType::HEALTH, TileName::kHealth},
 };
 
 Cell ReadOrigin(const Data& map) {

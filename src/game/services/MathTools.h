@@ -1,4 +1,4 @@
-// The geometry that the weapons share. Angles are degrees, counter-clockwise from the x axis.
+// The geometry that the weapons share. Angles are degrees, anticlockwise from the x axis.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -55,7 +55,7 @@ std::string SetAside(const std::string& text) {
     Preferences& preferences = Preferences::Get();
     for (int copy = 1;; ++copy) {
         std::string key = fmt::format("{}.unreadable{}", kPlayerDataKey, copy);
-        if (!preferences.HasKey(key)) preferences.SetString(key, text);
+        if (!preferences.Contains(key)) preferences.SetString(key, text);
         if (preferences.GetString(key) == text) return key;
     }
 }
@@ -99,6 +99,10 @@ int PlayerDataService::GetXpToLevel(int level) {
 
 int PlayerDataService::GetActualLevel() {
     return Player().level;
+}
+
+bool PlayerDataService::HasUnlocked(TowerType type) {
+    return GetActualLevel() >= GameUnlockTresholdsService::GetUnlockAtLevelOfTower(type);
 }
 
 float PlayerDataService::GetTotalXpForNextLevel() {

@@ -26,6 +26,8 @@ public:
     static int GetXpToLevel(int level);
     static float GetTotalLevelXP(int level) { return static_cast<float>(GetXpToLevel(level)); }
     static int GetActualLevel();
+    // The player's level is high enough to build that type.
+    static bool HasUnlocked(TowerType type);
     static float GetTotalXpForNextLevel();
     // Gained within the current level.
     static float GetActualXP();

@@ -1,13 +1,13 @@
 #include "game/services/SoundController.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "game/model/GameEvents.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace hexward {
 namespace {

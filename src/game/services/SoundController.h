@@ -1,15 +1,15 @@
 // Plays the game's sounds by name, from the table on the "SoundManager" template.
 #pragma once
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/AppStatic.h"
+#include "engine/scene/Behaviour.h"
+
 #include <list>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/audio/AudioSource.h"
-#include "engine/core/AppStatic.h"
-#include "engine/scene/Behaviour.h"
 
 namespace hexward {
 

@@ -5,6 +5,8 @@
 #include "game/model/Game.h"
 #include "game/model/ScriptableLevel.h"
 
+#include <algorithm>
+
 namespace hexward {
 namespace {
 
@@ -41,6 +43,10 @@ const TowersData& TowerService::GetTower(TowerType type) {
 
 int TowerService::MaxLevel(TowerType type) {
     return static_cast<int>(GetTower(type).level.size()) + 1;
+}
+
+int TowerService::TopLevel(TowerType type) {
+    return std::min(MaxLevel(type), kTopLevel);
 }
 
 float TowerService::GetTowerZone(TowerType type, int level) {

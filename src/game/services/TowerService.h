@@ -10,6 +10,8 @@ namespace hexward {
 class TowerService {
 public:
     static constexpr std::string_view DefaultConfigFile = "TowerSettings.json";
+    // No weapon has values beyond this level, whatever a catalogue lists.
+    static constexpr int kTopLevel = 3;
 
     // Reads the chosen level's own catalogue, or else the default one. Throws a DataError when that is malformed.
     static void Initialize();
@@ -21,6 +23,8 @@ public:
     static std::string LoadResourceFromTextFile(std::string_view path) { return ReadSettingsFile(path); }
 
     static int MaxLevel(TowerType type);
+    // The highest that a tower can be upgraded to.
+    static int TopLevel(TowerType type);
     // At that level, or -1 above the highest.
     static float GetTowerZone(TowerType type, int level);
     // Of a level that an upgrade leads to. Throws for any other.

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/services/OfferLook.h"
 #include "game/services/TowerService.h"
 #include "game/towers/UpgradeTowerEffect.h"
 
@@ -61,7 +62,7 @@ SceneObject& LevelUpUtilities::StartUpgradeAnimation(const TowerUpgrade& towerUp
 }
 
 Sprite LevelUpUtilities::LoadLevelSprite(TowerType type, int level) {
-    return Sprite::Load("Sprites/" + std::string(TowerService::GetLevelSprite(type, level)));
+    return TowerSprite(TowerService::GetLevelSprite(type, level));
 }
 
 void LevelUpUtilities::UpdateSprite(const TowerUpgrade& towerUp, int level) {

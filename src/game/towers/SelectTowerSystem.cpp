@@ -13,7 +13,7 @@ namespace hexward {
 namespace {
 
 Entity TowerUnder(World& world, Vec2 screenPoint) {
-    const Vec3 centre = HexMap::CellToWorld(HexMap::WorldToCell(Camera::Main().ScreenToWorld(screenPoint)));
+    const Vec3 centre = HexMap::CellToWorld(HexMap::WorldToCell(Camera::Current().ScreenToWorld(screenPoint)));
     for (auto [tower, transform] : world.Query<LocalTransform>().With<TagTower>()) {
         // Against the squared distance, this reaches 0.447: just short of the next cell's centre.
         if (PlanarDistanceSquared(transform.position, centre) < Game::HALF_TILE_WIDTH) return tower;

@@ -20,7 +20,7 @@ Quat TurnAboutZ(float radians) {
     return {static_cast<float>(std::cos(half)), 0, 0, static_cast<float>(std::sin(half))};
 }
 
-// From 0 to 2: one less the cosine of the counter-clockwise angle that the trailing beam has yet to sweep.
+// From 0 to 2: one less the cosine of the anticlockwise angle that the trailing beam has yet to sweep.
 float TurnFactor(Vec2 front, Vec2 toTarget) {
     const float cosine = glm::dot(toTarget, front);
     const float sine = std::sin(std::acos(cosine));

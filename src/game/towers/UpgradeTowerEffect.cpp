@@ -22,7 +22,7 @@ void UpgradeTowerEffect::StartAnimation(const TowerUpgrade& towerUp) {
     Object().SetActive(true);
 }
 
-void UpgradeTowerEffect::OnEnable() {
+void UpgradeTowerEffect::OnActivate() {
     ShowProgress(0);
 }
 

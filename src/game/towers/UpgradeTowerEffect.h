@@ -15,7 +15,7 @@ public:
 
 private:
     void Load(const Fields& fields) override;
-    void OnEnable() override;
+    void OnActivate() override;
     void Update() override;
 
     void ShowProgress(float progress);

@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
+
+#include <gmock/gmock.h>
 
 namespace hexward {
 namespace {

@@ -1,7 +1,6 @@
-#include "engine/ecs/World.h"
-
 #include "engine/ecs/CommandBuffer.h"
 #include "engine/ecs/System.h"
+#include "engine/ecs/World.h"
 #include "support/LogCheck.h"
 
 #include <gmock/gmock.h>

@@ -1,11 +1,11 @@
 // A running engine with a camera and one sprite, for the tests of what is drawn.
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include "engine/app/Application.h"
 #include "support/LogCheck.h"
 #include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
 
 namespace hexward {
 

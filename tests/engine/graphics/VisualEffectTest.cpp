@@ -1,6 +1,5 @@
-#include "engine/graphics/VisualEffect.h"
-
 #include "engine/graphics/StageTest.h"
+#include "engine/graphics/VisualEffect.h"
 
 namespace hexward {
 namespace {

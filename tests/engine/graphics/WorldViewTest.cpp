@@ -31,8 +31,7 @@ TEST_F(WorldViewTest, AParticleSpellsItsPackedCellsUntilItsLifeEnds) {
     app.Step(0.5f);
     app.Draw(list);
     std::vector<Cell> cells;
-    for (std::size_t i = 0; i < list.Vertices().size(); i += 6)
-        cells.emplace_back(list.Vertices()[i].uv * 10.f + 0.5f);
+    for (std::size_t i = 0; i < list.Vertices().size(); i += 6) cells.emplace_back(list.Vertices()[i].uv * 10.f + 0.5f);
     EXPECT_THAT(cells, ElementsAre(Cell{6, 6}, Cell{1, 9}, Cell{2, 9}, Cell{0, 9}));
     app.Step(0.5f);
     EXPECT_TRUE(DrawnQuads().empty());

@@ -1,4 +1,6 @@
 #include "engine/prefs/Preferences.h"
+#include "support/LogCheck.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -7,9 +9,6 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
-
-#include "support/LogCheck.h"
-#include "support/TempFolder.h"
 
 namespace hexward {
 namespace {

@@ -18,7 +18,7 @@ struct Recorder : Lifetime {
 
 TEST(Subject, EachKindGivesALateObserverWhatItPromises) {
     Subject<int> plain;
-    ReplaySubject<int> replaying;
+    ReplayingSubject<int> replaying;
     ValueSubject<int> holding(7);
     EXPECT_THAT(Recorder(replaying).seen, IsEmpty());
     EXPECT_THAT(Recorder(holding).seen, ElementsAre(7));

@@ -1,6 +1,5 @@
-#include "engine/scene/HexMap.h"
-
 #include "engine/core/Random.h"
+#include "engine/scene/HexMap.h"
 
 #include <gtest/gtest.h>
 

@@ -74,7 +74,7 @@ TEST_F(SceneTree, ALoadDestroysThenAnnouncesThenStarts) {
     ProbeAt("a").farewell.Subscribe(ProbeAt("b"), [](int) { FAIL() << "called back while its scene was ending"; });
     Lifetime owner;
     Scenes::Get().sceneLoaded.Subscribe(owner, [](const std::string& name) { trace += "loaded:" + name + " "; });
-    Scenes::Get().activeSceneChanged.Subscribe(owner, [](const std::string&) { trace += "changed "; });
+    Scenes::Get().sceneChanged.Subscribe(owner, [](const std::string&) { trace += "changed "; });
 
     EXPECT_EQ(Load("Next", R"({"children": [{"name": "c", "Probe": {}}]})"),
               "a.destroy b.destroy changed loaded:Next c.start c.update ");

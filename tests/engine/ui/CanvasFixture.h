@@ -1,10 +1,10 @@
 // A running application with one canvas, 1080 x 1920, and a font whose letters are half their size wide.
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include "engine/app/Application.h"
 #include "support/LogCheck.h"
+
+#include <gmock/gmock.h>
 
 namespace hexward {
 

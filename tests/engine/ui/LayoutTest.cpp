@@ -24,7 +24,7 @@ TEST_F(LayoutTest, ChildrenFollowTheSafeAreaAndAResizedParentAtOnce) {
         {"name": "Header", "UiRect": {"anchor": "topEdge", "size": [0, 100]}}]}]})");
     EXPECT_EQ(The("Header").ScreenRect(), (Rect{0, 1700, 1080, 100}));
 
-    The("Safe").sizeDelta = {-80, 0};
+    The("Safe").extraSize = {-80, 0};
     EXPECT_EQ(The("Header").ScreenRect(), (Rect{40, 1700, 1000, 100}));
 }
 

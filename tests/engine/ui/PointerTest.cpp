@@ -20,7 +20,7 @@ constexpr auto kList = R"({"name": "List", "UiRect": {"size": [400, 400]}, "Scro
 class PointerTest : public CanvasFixture {
 protected:
     void CountClicks() {
-        The<Button>("Go").AddListener(owner, [this] { ++clicks; });
+        The<Button>("Go").WhenClicked(owner, [this] { ++clicks; });
     }
 
     Lifetime owner;
@@ -79,7 +79,7 @@ TEST_F(PointerTest, AToggleFlipsBeforeItsListenersHear) {
         "children": [{"name": "On", "UiRect": {}, "Label": {"text": "on"}}]})")
                        .Get<Toggle>();
     std::vector<bool> heard;
-    toggle.AddListener(owner, [&] { heard.push_back(toggle.IsOn()); });
+    toggle.WhenClicked(owner, [&] { heard.push_back(toggle.IsOn()); });
     EXPECT_THAT(Canvases::Get().VisibleTexts(), ElementsAre());
 
     Tap(kMiddle);

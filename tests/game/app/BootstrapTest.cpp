@@ -1,8 +1,7 @@
-#include "game/app/Bootstrap.h"
-
 #include "engine/core/Clock.h"
 #include "engine/scene/HexMap.h"
 #include "engine/scene/Scenes.h"
+#include "game/app/Bootstrap.h"
 #include "game/board/PortalController.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"

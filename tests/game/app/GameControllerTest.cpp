@@ -28,11 +28,10 @@ protected:
 
     template <class T>
     void Record(Subject<T>& subject, const char* name) {
-        subject.Subscribe(watching, [this, name](const T&) { events.emplace_back(name); });
+        subject.Subscribe(listening, [this, name](const T&) { events.emplace_back(name); });
     }
 
     std::vector<std::string> events;
-    Lifetime watching;
 };
 
 TEST_F(GameControllerTest, APlacementPaysForATowerWithAZoneOfItsOwn) {
@@ -57,7 +56,7 @@ TEST_F(GameControllerTest, APlacementPaysForATowerWithAZoneOfItsOwn) {
 
 TEST_F(GameControllerTest, TheWayLengthensWithATowerAndShortensWithItsSale) {
     int steps = 0;
-    GameEvents::tileMap.Subscribe(watching, [&steps](const CostMaps& maps) { steps = maps[0].At(0, 0).endCost; });
+    GameEvents::tileMap.Subscribe(listening, [&steps](const CostMaps& maps) { steps = maps[0].At(0, 0).endCost; });
     Place(TowerType::GUN, {2, 0});
     EXPECT_EQ(steps, 5);
     Play().Sell({2, 0});

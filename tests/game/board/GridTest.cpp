@@ -1,6 +1,5 @@
-#include "game/board/Grid.h"
-
 #include "game/board/GameDebug.h"
+#include "game/board/Grid.h"
 #include "support/LogCheck.h"
 
 #include <gmock/gmock.h>

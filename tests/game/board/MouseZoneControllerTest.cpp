@@ -1,7 +1,6 @@
-#include "game/board/MouseZoneController.h"
-
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "game/board/MouseZoneController.h"
 #include "game/model/Game.h"
 #include "game/services/TowerService.h"
 #include "support/GameTest.h"

@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-bool Overlap(const Rect& a, const Rect& b) {
+bool Meet(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
@@ -103,9 +103,9 @@ TEST_F(AlertTest, EveryTutorialPageFitsTheScreenAndPointsAtItsControl) {
                 const Rect pointer = BoxOf(Dialogs().At("Pointer"));
                 const Rect target = BoxOf(*SceneObjectAt("Canvas").FindBelow(control));
                 EXPECT_TRUE(Encloses(frame, target));
-                EXPECT_TRUE(Overlap(pointer, {frame.x - 20, frame.y - 20, frame.width + 40, frame.height + 40}));
+                EXPECT_TRUE(Meet(pointer, {frame.x - 20, frame.y - 20, frame.width + 40, frame.height + 40}));
                 EXPECT_FALSE(target.Contains(pointer.Centre()));
-                EXPECT_FALSE(Overlap(BoxOf(box), frame) || Overlap(BoxOf(box), pointer));
+                EXPECT_FALSE(Meet(BoxOf(box), frame) || Meet(BoxOf(box), pointer));
             }
             Run("tap Confirm\n wait 1");
         }

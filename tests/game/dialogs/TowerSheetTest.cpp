@@ -46,7 +46,6 @@ TEST_P(BuildFromSheetTest, ATowerThatWouldCutThePathIsRefused) {
 class TowerSheetTest : public LevelDialogTest {
 protected:
     void OpenSheet() { Run("tap More Towers\n wait 1"); }
-    static bool IsOffered(const char* type) { return FindControl(type).value().interactable; }
     static bool Shows(const char* type, const char* badge) { return FindControl(type)->object->At(badge).IsActive(); }
     static Rect Sheet() { return Dialogs().At("Tower Sheet").Get<UiRect>().ScreenRect(); }
 
@@ -192,21 +191,19 @@ protected:
         Run("tap " + type + "\n wait 0.5");
     }
 
-    static bool CanStart() { return FindControl("Start Game").value().interactable; }
-
     std::vector<std::optional<std::vector<TowerType>>> answers;
 };
 
 TEST_F(WorkShopTest, AnswersItsTowersOnlyWhileEverySlotIsFilled) {
     Fill(1, "GUN");
-    EXPECT_FALSE(CanStart());
+    EXPECT_FALSE(IsOffered("Start Game"));
     Fill(0, "CANNON");
-    EXPECT_TRUE(CanStart());
+    EXPECT_TRUE(IsOffered("Start Game"));
 
     ClickSlot(0);
     Play().hand.Drag(FindControl("Handle")->screenRect.Centre(), {540, 300});
     Play().Wait(0.5);
-    EXPECT_FALSE(CanStart()) << "the slot was emptied, and the sheet closed without a choice";
+    EXPECT_FALSE(IsOffered("Start Game")) << "the slot was emptied, and the sheet closed without a choice";
 
     Fill(0, "LASER");
     Play().Tap("Start Game");

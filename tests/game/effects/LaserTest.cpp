@@ -1,5 +1,4 @@
 #include "game/effects/Laser.h"
-
 #include "game/effects/LineFormula.h"
 #include "game/services/MathTools.h"
 

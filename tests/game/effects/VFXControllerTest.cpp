@@ -24,9 +24,9 @@ TEST_F(VFXControllerTest, HitsAndDeathsShowTheEnemysOwnFigure) {
     GameEffectsEvents::hitEnemy.Publish({{.enemyType = EnemyType::SQUARE}, {.position = kCentre}});
     GameEffectsEvents::destroyEnemy.Publish({EnemyType::CHAOSTAR, {1.25f, 0.75f, 0}, 3});
 
-    EXPECT_EQ(Playing("hit").GetTexture("Sprite").Path(), "Sprites/EnemysFill/SQUARE");
+    EXPECT_EQ(Playing("hit").GetSprite("Sprite").Path(), "Sprites/EnemysFill/SQUARE");
     EXPECT_EQ(Playing("hit").Object().WorldPosition(), kCentre);
-    EXPECT_EQ(Playing("death").GetTexture("Sprite").Path(), "Sprites/EnemysFill/CHAOSTAR");
+    EXPECT_EQ(Playing("death").GetSprite("Sprite").Path(), "Sprites/EnemysFill/CHAOSTAR");
     EXPECT_EQ(Playing("death").GetInt("Power"), 3);
     EXPECT_THAT(ripples, ElementsAre(Vec3(1.2f, 0.8f, 29.9f)));
 }

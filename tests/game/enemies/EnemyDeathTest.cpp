@@ -29,13 +29,13 @@ TEST_F(EnemyDeathTest, SurplusDamageRunsDownTheChainOfChildren) {
         {SQUARE, 2'000'000'000, 21, 2},
     };
     LoadBoard(kLane);
-    const auto& effects = Record(GameEffectsEvents::destroyEnemy);
-    const auto& rewards = Record(GameEvents::addMoney);
+    const auto& effects = Listen(GameEffectsEvents::destroyEnemy);
+    const auto& rewards = Listen(GameEvents::addMoney);
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} damage to a {}", c.damage, NameOf(c.type)));
         const Entity enemy = Spawn(c.type, {2, 0});
         const unsigned id = State().enemies.at(0).id;
-        InfoOf(enemy).speed = 0;
+        Of<EnemyInfo>(enemy).speed = 0;
         Hurt(enemy, c.damage);
         Play().Step();
 
@@ -46,7 +46,7 @@ TEST_F(EnemyDeathTest, SurplusDamageRunsDownTheChainOfChildren) {
         if (!c.child) continue;
         const EnemyState child = State().enemies[0];
         EXPECT_THAT(child, FieldsAre(testing::Ne(enemy), id, c.child, c.childHealth, 1, Vec2{place}));
-        EXPECT_EQ(InfoOf(child.entity).damageReceived, InfoOf(child.entity).maxHealth - c.childHealth);
+        EXPECT_EQ(Of<EnemyInfo>(child.entity).damageReceived, Of<EnemyInfo>(child.entity).maxHealth - c.childHealth);
         World::Get().Destroy(child.entity);
     }
 }
@@ -55,7 +55,7 @@ TEST_F(EnemyDeathTest, AnnouncesKillsThenRewardsThenArrivalsAndCountsEachEnemyOn
     LoadBoard(kLane);
     std::vector<std::string> events;
     const auto note = [&](const auto& stream, const char* name) {
-        stream.Subscribe(observers, [&events, name](const auto&) { events.emplace_back(name); });
+        stream.Subscribe(listening, [&events, name](const auto&) { events.emplace_back(name); });
     };
     note(GameEvents::destroyEnemy, "kill");
     note(GameEvents::addMoney, "money");
@@ -63,8 +63,8 @@ TEST_F(EnemyDeathTest, AnnouncesKillsThenRewardsThenArrivalsAndCountsEachEnemyOn
     note(GameEvents::enemyFinishMap, "arrival");
 
     const Cell portal{5, 0};
-    InfoOf(Spawn(HEXAGON, portal)).speed = 0;
-    InfoOf(Spawn(HEXAGON, portal, 10)).speed = 0;
+    Of<EnemyInfo>(Spawn(HEXAGON, portal)).speed = 0;
+    Of<EnemyInfo>(Spawn(HEXAGON, portal, 10)).speed = 0;
     Spawn(HEXAGON, {1, 0}, 10);
     Run("wait 0.5");
 
@@ -75,7 +75,7 @@ TEST_F(EnemyDeathTest, AnnouncesKillsThenRewardsThenArrivalsAndCountsEachEnemyOn
 
 TEST_F(EnemyDeathTest, AHitIsShownOnceAndOnlyOnAWoundedEnemy) {
     LoadBoard(kLane);
-    const auto& hits = Record(GameEffectsEvents::hitEnemy);
+    const auto& hits = Listen(GameEffectsEvents::hitEnemy);
     World::Get().Add<TagDamage>(Spawn(HEXAGON, {0, 0}));
     World::Get().Add<TagDamage>(Spawn(HEXAGON, {1, 0}, 4));
     Spawn(HEXAGON, {2, 0}, 5);

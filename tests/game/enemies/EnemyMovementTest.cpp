@@ -59,8 +59,8 @@ TEST_F(EnemyMovementTest, WalksAtItsSpeedAndRestsAFrameOnEachCentre) {
         Quit();
         options.fps = fps;
         LoadBoard(kLane);
-        const auto& arrivals = Record(GameEvents::enemyFinishMap);
-        InfoOf(Spawn(TRIANGLE)).speed = 0.7f;
+        const auto& arrivals = Listen(GameEvents::enemyFinishMap);
+        Of<EnemyInfo>(Spawn(TRIANGLE)).speed = 0.7f;
         int frames = 0;
         for (; arrivals.empty() && frames < 1000; ++frames) Play().Step();
         EXPECT_EQ(frames, 5 * static_cast<int>(std::ceil(0.45 / 0.7 * fps)) + 4);
@@ -69,7 +69,7 @@ TEST_F(EnemyMovementTest, WalksAtItsSpeedAndRestsAFrameOnEachCentre) {
 
 TEST_F(EnemyMovementTest, GoesRoundAnEndPortalThatIsNotItsOwn) {
     LoadBoard({"....", "S.EE"});
-    InfoOf(Spawn(TRIANGLE)).endPortalIndex = 1;
+    Of<EnemyInfo>(Spawn(TRIANGLE)).endPortalIndex = 1;
     EXPECT_EQ(Routes(), std::set<Route>{"0,1 1,1 2,1 3,0"});
 }
 

@@ -44,7 +44,7 @@ protected:
 TEST_F(EnemySpawnerTest, RunsTheWavesAndTheirBreaksOnTime) {
     LoadBoard(kLane,
               WaveOf("TRIANGLE", 4, 8, 2, 3) + "," + WaveOf("TRIANGLE", 0, 1) + "," + WaveOf("SQUARE", 1, 2, 0, 9));
-    const auto& waves = Record(GameEvents::wave);
+    const auto& waves = Listen(GameEvents::wave);
     StartWaves();
     StartWaves();
 
@@ -58,7 +58,7 @@ TEST_F(EnemySpawnerTest, RunsTheWavesAndTheirBreaksOnTime) {
 
 TEST_F(EnemySpawnerTest, SkippingABreakStartsTheNextWaveOnce) {
     LoadBoard(kLane, WaveOf("TRIANGLE", 1, 1, 0, 3) + "," + WaveOf("TRIANGLE", 1, 20) + "," + WaveOf("SQUARE", 1, 1));
-    const auto& waves = Record(GameEvents::wave);
+    const auto& waves = Listen(GameEvents::wave);
     GameEvents::breakFreeTime.Publish(true);
     EXPECT_THAT(waves, IsEmpty());
 
@@ -89,7 +89,7 @@ TEST_F(EnemySpawnerTest, UsesEveryPortalAndGivesEachEnemyItsOwnIdentifier) {
     std::set<unsigned> ids;
     for (const EnemyState& enemy : State().enemies) {
         EXPECT_EQ(enemy.type, EnemyType::TRIANGLE);
-        routes.emplace(enemy.position.y, InfoOf(enemy.entity).endPortalIndex);
+        routes.emplace(enemy.position.y, Of<EnemyInfo>(enemy.entity).endPortalIndex);
         ids.insert(enemy.id);
     }
     EXPECT_EQ(routes.size(), 4u);
@@ -149,7 +149,7 @@ TEST_F(EnemySpawnerTest, OnlyOneOfTheTwoDialogsEverOpens) {
         EXPECT_THAT(State().dialogs, ElementsAre(dialog));
         Run("spawn TRIANGLE 3\n wait 5");
         EXPECT_THAT(State().dialogs, ElementsAre(dialog));
-        EXPECT_EQ(Preferences::Get().HasKey("test"), life == 3);
+        EXPECT_EQ(Preferences::Get().Contains("test"), life == 3);
     }
 }
 

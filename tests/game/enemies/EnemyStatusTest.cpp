@@ -17,9 +17,9 @@ TEST_F(EnemyStatusTest, ASlowDownLastsFromItsLastRenewal) {
     Run("wait 0.8");
     EnemyService::SetSlowDown(1, 0.25f, enemy);
     Run("wait 0.9");
-    EXPECT_EQ(InfoOf(enemy).speed, 0.25f);
+    EXPECT_EQ(Of<EnemyInfo>(enemy).speed, 0.25f);
     Run("wait 0.2");
-    EXPECT_EQ(InfoOf(enemy).speed, 1);
+    EXPECT_EQ(Of<EnemyInfo>(enemy).speed, 1);
     EXPECT_FALSE(World::Get().Has<EnemySlowDownComponent>(enemy));
 }
 
@@ -34,9 +34,9 @@ TEST_F(EnemyStatusTest, TheEndOfASlowDownErasesNothingElseOfThatFrame) {
     EnemyService::SetSlowDown(1, 0.25f, slowedAgain);
     EndSimulationCommandBuffer::Get().Playback(World::Get());
 
-    EXPECT_EQ(InfoOf(hit).speed, 1);
-    EXPECT_EQ(InfoOf(hit).health, 6);
-    EXPECT_EQ(InfoOf(slowedAgain).speed, 0.25f);
+    EXPECT_EQ(Of<EnemyInfo>(hit).speed, 1);
+    EXPECT_EQ(Of<EnemyInfo>(hit).health, 6);
+    EXPECT_EQ(Of<EnemyInfo>(slowedAgain).speed, 0.25f);
 }
 
 TEST_F(EnemyStatusTest, AHealthBarFollowsItsEnemyFromItsFirstFrameToItsLast) {

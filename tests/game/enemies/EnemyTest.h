@@ -40,24 +40,13 @@ protected:
     static Entity Spawn(EnemyType type, Cell cell, int damage = 0) {
         return EnemySpawner::Instance->SpawnEnemy(type, HexMap::CellToWorld(cell), damage);
     }
-    static EnemyInfo& InfoOf(Entity enemy) { return World::Get().Get<EnemyInfo>(enemy); }
-    static Vec3& PositionOf(Entity enemy) { return World::Get().Get<LocalTransform>(enemy).position; }
+    static Vec3& PositionOf(Entity enemy) { return Of<LocalTransform>(enemy).position; }
     static std::vector<Entity> Enemies() { return World::Get().Query<EnemyInfo>().Entities(); }
 
     static void Hurt(Entity enemy, int damage) {
-        InfoOf(enemy).health -= damage;
-        InfoOf(enemy).damageReceived += damage;
+        Of<EnemyInfo>(enemy).health -= damage;
+        Of<EnemyInfo>(enemy).damageReceived += damage;
     }
-
-    // A list that gains every value published from now on.
-    template <class T>
-    const std::vector<T>& Record(const Stream<T>& stream) {
-        const auto values = std::make_shared<std::vector<T>>();
-        stream.Subscribe(observers, [values](const T& value) { values->push_back(value); });
-        return *values;
-    }
-
-    Lifetime observers;
 };
 
 }  // namespace hexward

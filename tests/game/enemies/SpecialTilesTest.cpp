@@ -21,14 +21,14 @@ TEST_F(SpecialTilesTest, AHealthTileHealsAWoundedEnemyOncePerEntry) {
         Quit();
         options.fps = fps;
         LoadBoard({"S++...E"});
-        const auto& effects = Record(GameEffectsEvents::FXEffect);
+        const auto& effects = Listen(GameEffectsEvents::FXEffect);
         const Entity wounded = Spawn(HEXAGON, {0, 0}, 5);
         const Entity whole = Spawn(HEXAGON);
         Run("wait 2");
 
-        EXPECT_EQ(InfoOf(wounded).health, 7);
-        EXPECT_EQ(InfoOf(wounded).damageReceived, 3);
-        EXPECT_EQ(InfoOf(whole).health, 10);
+        EXPECT_EQ(Of<EnemyInfo>(wounded).health, 7);
+        EXPECT_EQ(Of<EnemyInfo>(wounded).damageReceived, 3);
+        EXPECT_EQ(Of<EnemyInfo>(whole).health, 10);
         const auto healAt = [](Cell cell) {
             return FieldsAre(EffectType::HEALTH_ENEMY_TITLE_HEALTH, HexMap::CellToWorld(cell), testing::_);
         };
@@ -38,7 +38,7 @@ TEST_F(SpecialTilesTest, AHealthTileHealsAWoundedEnemyOncePerEntry) {
 
 TEST_F(SpecialTilesTest, NoEnemyIsHealedByATileThatItOnlyWalksPast) {
     LoadBoard({"++++", "S..E", "++++"});
-    const auto& effects = Record(GameEffectsEvents::FXEffect);
+    const auto& effects = Listen(GameEffectsEvents::FXEffect);
     // Each template has a collider of its own.
     for (const EnemyType type : kEnumValues<EnemyType>) {
         const Entity enemy = World::Get().Instantiate(LoadPrefabSystem::GetPrefab(type));
@@ -54,7 +54,7 @@ TEST_F(SpecialTilesTest, NoEnemyIsHealedByATileThatItOnlyWalksPast) {
 TEST_F(SpecialTilesTest, ASpeedTileIsCrossedAtDoublePace) {
     const auto framesOn = [&](const Rows& board) {
         LoadBoard(board);
-        InfoOf(Spawn(TRIANGLE)).speed = 0.1f;
+        Of<EnemyInfo>(Spawn(TRIANGLE)).speed = 0.1f;
         int frames = 0;
         for (; !Enemies().empty() && frames < 5000; ++frames) Play().Step();
         return frames;
@@ -76,10 +76,10 @@ TEST_F(SpecialTilesTest, LookingUpTheSpeedTileGivesTheSameAsTryingThemAll) {
     for (int i = 0; i < 2000; ++i) {
         const Entity enemy = Spawn(TRIANGLE);
         const Vec3 waypoint = World::Get().Get<PathFollow>(enemy).point = anywhere();
-        const float speed = InfoOf(enemy).speed = random.Range(0, 4);
+        const float speed = Of<EnemyInfo>(enemy).speed = random.Range(0, 4);
         Vec3 position = PositionOf(enemy) = anywhere();
         for (const Vec3 tile : tiles) {
-            if (glm::distance(position, tile) < 0.2f) position = MoveTowards(position, waypoint, speed * kFrame);
+            if (glm::distance(position, tile) < 0.2f) position = StepTowards(position, waypoint, speed * kFrame);
         }
         expected.emplace_back(enemy, position);
     }

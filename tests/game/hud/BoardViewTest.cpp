@@ -24,9 +24,9 @@ protected:
     static std::pair<Vec2, Vec2> WallCorners() {
         constexpr Vec3 kHalfTile{0.225f, 0.26f, 0};
         Vec2 low{1e6f}, high{-1e6f};
-        for (const auto& [cell, painted] : Game::tileMap.walls->PaintedCells()) {
-            low = glm::min(low, Camera::Main().WorldToScreen(HexMap::CellToWorld(cell) - kHalfTile));
-            high = glm::max(high, Camera::Main().WorldToScreen(HexMap::CellToWorld(cell) + kHalfTile));
+        for (const auto& [cell, tile] : Game::tileMap.walls->PaintedCells()) {
+            low = glm::min(low, Camera::Current().WorldToScreen(HexMap::CellToWorld(cell) - kHalfTile));
+            high = glm::max(high, Camera::Current().WorldToScreen(HexMap::CellToWorld(cell) + kHalfTile));
         }
         return {low, high};
     }
@@ -72,7 +72,7 @@ TEST_F(BoardViewTest, TheBoundsArePaddedOnlyByACentreThatLiesBeyondThem) {
 
 TEST_F(BoardViewTest, AShakeStaysWithinItsMagnitudeHoldsStillInAPauseAndEndsWhereItBegan) {
     Load();
-    const Vec3& position = Camera::Main().Object().position;
+    const Vec3& position = Camera::Current().Object().position;
     const Vec3 rest = position;
     GameEffectsEvents::cameraShake.Publish({.durationSeconds = 0.5f, .magnitude = 0.1f});
     for (int frame = 0; frame < 20; ++frame) {

@@ -45,12 +45,6 @@ protected:
                               kWave));
     }
 
-    static SceneObject& Named(std::string_view name) {
-        SceneObject* object = Scenes::Get().Root().FindBelow(name);
-        if (!object) throw std::runtime_error(fmt::format("no object is named {}", name));
-        return *object;
-    }
-
     // The last text on that object or below it.
     static std::string TextOf(std::string_view name) {
         std::string text;

@@ -19,7 +19,6 @@ protected:
         for (const auto& button : Named("Main [Towers]").At("Towers").GetChildren()) names.push_back(button->name);
         return names;
     }
-    static bool CanPress(std::string_view name) { return FindControl(name).value().interactable; }
 };
 
 TEST_F(TowerBarTest, KeepsTheThreeTypesChosenLast) {
@@ -33,18 +32,18 @@ TEST_F(TowerBarTest, KeepsTheThreeTypesChosenLast) {
 
 TEST_F(TowerBarTest, AButtonNeedsThePlayerLevelAndTheMoney) {
     Load();
-    EXPECT_FALSE(CanPress("LASER"));
+    EXPECT_FALSE(IsOffered("LASER"));
 
     GameEvents::addMoney.Publish(99 - Game::money);
-    EXPECT_FALSE(CanPress("GUN"));
+    EXPECT_FALSE(IsOffered("GUN"));
     Play().hand.Press(FindControl("GUN").value().screenRect.Centre());
     EXPECT_FALSE(MouseZoneController::isCreatingTowerPhase());
     GameEvents::addMoney.Publish(1);
-    EXPECT_TRUE(CanPress("GUN"));
-    EXPECT_FALSE(CanPress("LASER"));
+    EXPECT_TRUE(IsOffered("GUN"));
+    EXPECT_FALSE(IsOffered("LASER"));
 
     PlayerDataService::AddXP(500);
-    EXPECT_TRUE(CanPress("LASER"));
+    EXPECT_TRUE(IsOffered("LASER"));
 }
 
 TEST_F(TowerBarTest, ASecondPressKeepsTheTowerThatIsInHand) {

@@ -1,6 +1,5 @@
-#include "game/menu/InterstitialAds.h"
-
 #include "MenuTest.h"
+#include "game/menu/InterstitialAds.h"
 #include "game/model/GameEvents.h"
 
 namespace hexward {

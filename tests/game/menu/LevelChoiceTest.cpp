@@ -1,5 +1,4 @@
 #include "MenuTest.h"
-
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "game/dialogs/LevelButtonController.h"

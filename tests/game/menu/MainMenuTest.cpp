@@ -1,5 +1,4 @@
 #include "MenuTest.h"
-
 #include "engine/app/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"

@@ -1,10 +1,10 @@
 // The fixture of tests that stay in the menu, with levels of their own: "Level 1" and so on.
 #pragma once
 
-#include <fmt/core.h>
-
 #include "engine/scene/Scenes.h"
 #include "support/GameTest.h"
+
+#include <fmt/core.h>
 
 namespace hexward {
 
@@ -26,17 +26,6 @@ protected:
 
     void AddPlanets(const std::string& path, const std::string& records) {
         AddAsset(path + ".json", R"({"planets": [)" + records + "]}");
-    }
-
-    static SceneObject& Named(std::string_view name) {
-        SceneObject* object = Scenes::Get().Root().FindBelow(name);
-        if (!object) throw std::runtime_error(fmt::format("nothing is named {}", name));
-        return *object;
-    }
-
-    static bool CanPress(std::string_view name) {
-        const auto control = FindControl(name);
-        return control && control->interactable;
     }
 };
 

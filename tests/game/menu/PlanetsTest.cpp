@@ -1,5 +1,4 @@
 #include "MenuTest.h"
-
 #include "engine/ui/ScrollView.h"
 #include "game/model/Game.h"
 #include "game/model/ScriptableLevel.h"

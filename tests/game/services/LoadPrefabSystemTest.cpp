@@ -1,10 +1,9 @@
-#include "game/services/LoadPrefabSystem.h"
-
 #include "engine/ecs/World.h"
 #include "engine/physics/CollisionWorld.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
 #include "game/model/Tags.h"
+#include "game/services/LoadPrefabSystem.h"
 #include "game/services/RaycastService.h"
 #include "support/GameTest.h"
 

@@ -1,9 +1,8 @@
-#include "game/services/PlayerDataService.h"
-
 #include "engine/core/Numbers.h"
 #include "engine/prefs/Preferences.h"
 #include "game/model/GameEvents.h"
 #include "game/services/GameUnlockTresholdsService.h"
+#include "game/services/PlayerDataService.h"
 #include "support/GameTest.h"
 
 namespace hexward {

@@ -1,12 +1,11 @@
-#include "game/services/SoundController.h"
-
-#include <set>
-
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "game/model/Game.h"
+#include "game/services/SoundController.h"
 #include "support/GameTest.h"
 #include "support/LevelText.h"
+
+#include <set>
 
 namespace hexward {
 namespace {

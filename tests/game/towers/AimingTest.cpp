@@ -1,5 +1,4 @@
 #include "TowerTest.h"
-
 #include "game/services/MathTools.h"
 #include "game/towers/ShootSystem.h"
 #include "game/towers/TowerRotation.h"

@@ -1,5 +1,4 @@
 #include "TowerTest.h"
-
 #include "engine/physics/Bodies.h"
 #include "engine/scene/Scenes.h"
 #include "game/services/LoadPrefabSystem.h"

@@ -1,5 +1,4 @@
 #include "TowerTest.h"
-
 #include "game/services/LoadPrefabSystem.h"
 #include "game/towers/HitRule.h"
 

@@ -1,5 +1,4 @@
 #include "TowerTest.h"
-
 #include "engine/graphics/VisualEffect.h"
 #include "engine/scene/Scenes.h"
 #include "game/board/MouseZoneController.h"

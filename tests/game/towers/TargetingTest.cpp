@@ -1,5 +1,4 @@
 #include "TowerTest.h"
-
 #include "engine/physics/Bodies.h"
 
 namespace hexward {

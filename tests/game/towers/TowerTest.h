@@ -31,27 +31,9 @@ protected:
     Entity Dummy(Vec2 offset, int health = kTough, EnemyType type = EnemyType::TRIANGLE, unsigned id = 0);
     static Vec3 NearSite(Vec2 offset) { return HexMap::CellToWorld(kSite) + Vec3{offset, 0}; }
 
-    template <class Component>
-    static Component& Of(Entity entity) {
-        return World::Get().Get<Component>(entity);
-    }
     static int HealthLost(Entity enemy) { return Of<EnemyInfo>(enemy).maxHealth - Of<EnemyInfo>(enemy).health; }
     static int Statistic(Entity tower) { return Of<TowerStatisticComponent>(tower).totalDamage; }
     static std::vector<Entity> Bullets() { return World::Get().Query<FollowBullet>().Entities(); }
-
-    // Everything that the subject publishes from now on.
-    template <class T>
-    const std::deque<T>& Listen(Subject<T>& subject) {
-        const auto heard = std::make_shared<std::deque<T>>();
-        kept.push_back(heard);
-        subject.Subscribe(listening, [heard](const T& value) { heard->push_back(value); });
-        return *heard;
-    }
-
-    Lifetime listening;
-
-private:
-    std::vector<std::shared_ptr<void>> kept;
 };
 
 }  // namespace hexward

@@ -1,5 +1,4 @@
 #include "TowerTest.h"
-
 #include "engine/core/Clock.h"
 #include "engine/graphics/EntityGraphics.h"
 #include "engine/graphics/SpriteRenderer.h"

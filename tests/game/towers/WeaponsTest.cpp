@@ -1,5 +1,4 @@
 #include "TowerTest.h"
-
 #include "engine/graphics/EntityGraphics.h"
 #include "engine/physics/Bodies.h"
 #include "game/services/EnemyService.h"

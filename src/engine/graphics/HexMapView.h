@@ -1,4 +1,4 @@
-// Shows the tiles of the HexMap on its object, each tinted by its cell's colour.
+// Shows the tiles of the HexMap on its object.
 #pragma once
 
 #include "engine/graphics/Drawable.h"
@@ -7,7 +7,7 @@ namespace hexward {
 
 class HexMap;
 
-class HexMapRenderer : public PaintedDrawable {
+class HexMapView : public PaintedDrawable {
 public:
     void Draw(DrawList& list) const override;
     bool IsInWorldSpace() const override { return true; }
