@@ -1,8 +1,7 @@
 """The eight bullets, 48 x 48. They fly without turning, so all are round."""
 
 from palette import WHITE, dark, light
-from particles import spiral_arm
-from svg import Picture, arc, around, circle, halo, polygon, radial, star
+from svg import Picture, arc, around, circle, halo, polygon, radial, spiral_arm, star
 from towers import COLORS
 
 

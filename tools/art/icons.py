@@ -1,8 +1,10 @@
 """Icons, 96 x 96. They ship in white for the interface to tint; other pictures pass a colour."""
 
 from palette import WHITE
-from svg import (Picture, arc, around, both_sides, box, circle, group, line, mirrored, pairs, path, polar,
-                 polygon, regular, star)
+from svg import (Picture, arc, both_sides, box, circle, group, line, mirrored, pairs, path, polar, polygon, regular,
+                 star)
+
+ONLY_IN_PICTURES = {"check"}
 
 
 def shapes(color):
@@ -51,10 +53,6 @@ def shapes(color):
         "more": [box(x - 10, y - 10, x + 10, y + 10, 4, fill=color) for x in (-28, 0, 28) for y in (-28, 0, 28)],
         "sell": group([polygon(mirrored([(0, -47), (25, -25), (25, 36)]), stroke=color, width=7),
                        circle(4.5, (0, -28), fill=color), group(dollar, y=6, scale=0.82)], -2, 2, 0.98, 45),
-        "upgrade": [stroke((-29, y + 26), (0, y), (29, y + 26), width=12) for y in (-31, 3)],
-        "range": [circle(30, stroke=color, width=7), circle(8, fill=color), around(4, stroke((0, -21), (0, -42)))],
-        "damage": polygon([(14, -42), (-27, 7), (-3, 7), (-13, 42), (28, -9), (4, -9)],
-                          fill=color, stroke=color, width=4),
         "planet": group([path("M-27,0 A27,27 0 0 1 27,0 Q0,9 -27,0 Z M-20,19 Q0,23 20,19 Q0,36 -20,19 Z", fill=color),
                          path("M-31,-9 C-72,6 -10,13 0,13 C10,13 72,6 31,-9", stroke=color, width=5)], turn=-22),
         "arrow_right": chevron,
@@ -71,4 +69,5 @@ def icon(name, color):
 
 def pictures():
     for name, drawing in shapes(WHITE).items():
-        yield f"Sprites/Icons/{name}", Picture(96, 96, [drawing])
+        if name not in ONLY_IN_PICTURES:
+            yield f"Sprites/Icons/{name}", Picture(96, 96, [drawing])

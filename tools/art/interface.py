@@ -46,7 +46,6 @@ def pictures():
         "card": card(),
         "bar": Picture(48, 24, [polygon(chamfered(48, 24, 7, 2), fill=WHITE)]),  # border 8
         "disc": Picture(128, 128, [circle(63, fill=WHITE)]),
-        "ring": Picture(128, 128, [circle(57, stroke=WHITE, width=12)]),
         "ring_thin": Picture(128, 128, [circle(61, stroke=WHITE, width=4)]),
         "hexagon": Picture(128, 128, [polygon(regular(6, 61), fill=WHITE, stroke=WHITE, width=4)]),
         "hexagon_frame": Picture(128, 128, [polygon(regular(6, 61), stroke=WHITE, width=4)]),

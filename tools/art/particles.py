@@ -1,8 +1,8 @@
 """White shapes, 64 x 64, that effects tint and add to the picture. Long ones lie along x."""
 
 from palette import WHITE
-from svg import (Picture, around, both_sides, box, circle, cross, halo, line, linear, path, polar, polygon, radial,
-                 regular, star)
+from svg import (Picture, around, both_sides, circle, cross, halo, line, linear, path, polar, polygon, radial, regular,
+                 star)
 
 
 def fade(*stops):
@@ -14,35 +14,21 @@ def snowflake(color, width=4):
                       both_sides(line([(0, -15), (8, -22)], color, width * 0.85))])
 
 
-def spiral_arm(radius, thickness, sweep=200):
-    """The outline of an arm that winds outwards and comes to a point at both ends."""
-    steps = [i / 20 for i in range(21)]
-    outer = [polar(radius * (0.1 + 0.9 * t), sweep * t) for t in steps]
-    inner = [polar(radius * (0.1 + 0.9 * t) - thickness * 4 * t * (1 - t), sweep * t) for t in steps]
-    return outer + inner[-2:0:-1]
-
-
 def flame_puff():
     lobes = [halo(19, WHITE, 0.7, polar(12, angle)) for angle in (10, 75, 150, 215, 290)]
     return [circle(31, fill=radial(31, *fade((0, 0.8), (0.45, 0.45), (0.8, 0.08), (1, 0)))), lobes]
 
 
 def pictures():
-    beam = fade((0, 0), (0.2, 0.1), (0.36, 0.45), (0.44, 1), (0.56, 1), (0.64, 0.45), (0.8, 0.1), (1, 0))
     particles = {
         "dot": circle(32, fill=radial(32, *fade((0, 1), (0.2, 0.85), (0.45, 0.35), (0.7, 0.1), (1, 0)))),
         "spark": path("M-31,0 L20,-5 Q31,-4 31,0 Q31,4 20,5 Z", fill=linear((-31, 0), (20, 0), *fade((0, 0), (1, 1)))),
-        "ring": circle(30, stroke=WHITE, width=2.5),
-        "soft_ring": circle(32, fill=radial(32, *fade((0, 0), (0.5, 0.03), (0.74, 0.3), (0.88, 1), (1, 0)))),
         "hexagon": polygon(regular(6, 29.5), stroke=WHITE, width=3.5),
         "shard": polygon([(30, 0), (-12, 13), (-28, 2), (-6, -12)], fill=WHITE),
         "snowflake": snowflake(WHITE),
         "flame": flame_puff(),
         "plus": polygon(cross(26, 7), fill=WHITE, stroke=WHITE, width=3),
         "star": [halo(22, WHITE, 0.8), polygon(star(4, 31, 7), fill=WHITE)],
-        "swirl": around(3, polygon(spiral_arm(31, 6), fill=radial(32, *fade((0, 1), (0.6, 0.9), (1, 0.3))))),
-        # Runs past the edges, so that stretched or abutting copies show no seam.
-        "beam": box(-34, -32, 34, 32, fill=linear((0, -32), (0, 32), *beam)),
     }
     for name, drawing in particles.items():
         yield f"Sprites/Particles/{name}", Picture(64, 64, [drawing])

@@ -43,6 +43,14 @@ def regular(sides, radius, turn=0):
     return [polar(radius, turn + 360 * i / sides) for i in range(sides)]
 
 
+def spiral_arm(radius, thickness, sweep=200):
+    """The outline of an arm that winds outwards and comes to a point at both ends."""
+    steps = [i / 20 for i in range(21)]
+    outer = [polar(radius * (0.1 + 0.9 * t), sweep * t) for t in steps]
+    inner = [polar(radius * (0.1 + 0.9 * t) - thickness * 4 * t * (1 - t), sweep * t) for t in steps]
+    return outer + inner[-2:0:-1]
+
+
 def star(tips, outer, inner, turn=0):
     return [polar(inner if i % 2 else outer, turn + 180 * i / tips) for i in range(2 * tips)]
 

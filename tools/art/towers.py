@@ -5,9 +5,8 @@ place at every level while the body around them grows.
 """
 
 from palette import WHITE, dark, light
-from particles import spiral_arm
 from svg import (Picture, arc, around, both_sides, box, chamfered, circle, group, halo, line, linear, mirrored, pairs,
-                 path, polar, polygon, regular, star)
+                 path, polar, polygon, regular, spiral_arm, star)
 
 COLORS = {
     "GUN": "#35e0ff",
