@@ -30,6 +30,13 @@ struct DriverTest : GameTest {
     }
 };
 
+TEST_F(DriverTest, CommandsAfterARestartActOnTheNewLevel) {
+    LoadLevel(LevelWith(1000, 20));
+    Run("build GUN 1 0\n key escape\n tap Restart\n build GUN 1 0\n key escape\n tap Restart\n start");
+    EXPECT_EQ(State().wave, 1);
+    EXPECT_TRUE(State().towers.empty());
+}
+
 TEST_F(DriverTest, AMalformedCommandFailsWithItsLineNumberEvenUnderTry) {
     const std::pair<std::string, std::string> cases[] = {
         {"jump", "no command \"jump\""},

@@ -136,6 +136,8 @@ void Driver::Tap(const std::string& nameOrCaption) {
     // Whoever asks for a message's own button means that message.
     if (nameOrCaption == "Confirm" || nameOrCaption == "OK") return Press(nameOrCaption);
     Undisturbed([&] { Press(nameOrCaption); });
+    // The next command is meant for the scene that the tap leads to, not for the one that is about to go.
+    if (Scenes::Get().IsLoadRequested()) Step();
 }
 
 void Driver::TapCell(Cell cell) {

@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 #include "game/board/MouseZoneController.h"
-#include "game/dialogs/LevelDialogTest.h"
+#include "game/dialogs/DialogFixture.h"
 #include "game/dialogs/MessageService.h"
 #include "game/model/GameEvents.h"
 
@@ -30,7 +30,7 @@ std::vector<std::string> NamesBelow(const SceneObject& parent) {
     return names;
 }
 
-class AlertTest : public LevelDialogTest {
+class AlertTest : public DialogFixture {
 protected:
     void Alert(AlertConfig config, bool onlyOne = false) {
         Open(Game::dialogService->OpenAlert(Dialogs(), std::move(config), onlyOne), answers);

@@ -1,8 +1,8 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
+#include "game/dialogs/DialogFixture.h"
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
-#include "support/GameTest.h"
 
 namespace hexward {
 namespace {
@@ -11,33 +11,22 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class DialogTest : public GameTest {
+class DialogTest : public DialogFixture {
 protected:
     void SetUp() override { Play(); }
 
     static DialogService& Service() { return *Game::dialogService; }
-    static SceneObject& Parent() { return Game::canvasDialog->Object(); }
     static float TimeScale() { return Clock::Get().timeScale; }
 
-    void Open(DialogTask<std::string> dialog) {
-        hexward::Run(Scenes::Get().SceneLifetime(), Record(std::move(dialog)));
-    }
-
-    std::vector<std::string> answers;
-
-private:
-    Task<> Record(DialogTask<std::string> dialog) {
-        const auto answer = co_await dialog;
-        answers.push_back(answer.value_or("nothing"));
-    }
+    std::vector<std::optional<std::string>> answers;
 };
 
 TEST_F(DialogTest, PauseStopsTheGameAfterItsZoomAndEveryWayOutResumesIt) {
-    const std::pair<const char*, const char*> ways[] = {
-        {"Resume", "nothing"}, {"Restart", "RESTART"}, {"Exit", "EXIT"}};
+    const std::pair<const char*, std::optional<std::string>> ways[] = {
+        {"Resume", std::nullopt}, {"Restart", "RESTART"}, {"Exit", "EXIT"}};
     for (const auto& [button, answer] : ways) {
         answers.clear();
-        Open(Service().OpenStopGame(Parent()));
+        Open(Service().OpenStopGame(Dialogs()), answers);
         Play().Wait(0.6);
         EXPECT_EQ(TimeScale(), 1);
         Play().Wait(0.2);
@@ -49,44 +38,44 @@ TEST_F(DialogTest, PauseStopsTheGameAfterItsZoomAndEveryWayOutResumesIt) {
         EXPECT_FALSE(FindControl("Resume")) << "a dialog on its way out takes no more taps";
         Play().Wait(0.6);
         EXPECT_THAT(answers, ElementsAre(answer));
-        EXPECT_THAT(Parent().GetChildren(), IsEmpty());
+        EXPECT_THAT(Dialogs().GetChildren(), IsEmpty());
     }
 }
 
 TEST_F(DialogTest, TheSoundButtonStoresTheSettingAndSwapsItsIcon) {
-    Open(Service().OpenStopGame(Parent()));
+    Open(Service().OpenStopGame(Dialogs()), answers);
     for (const bool muted : {true, false}) {
         Play().Tap("Sound");
         EXPECT_EQ(Game::GetMuteState(), muted);
-        EXPECT_EQ(Parent().FindBelow("Mute")->IsActive(), muted);
-        EXPECT_EQ(Parent().FindBelow("UnMute")->IsActive(), !muted);
+        EXPECT_EQ(Dialogs().FindBelow("Mute")->IsActive(), muted);
+        EXPECT_EQ(Dialogs().FindBelow("UnMute")->IsActive(), !muted);
     }
 }
 
 TEST_F(DialogTest, AKindOpensOnceAtATime) {
-    Open(Service().OpenSettings(Parent()));
-    Open(Service().OpenSettings(Parent()));
-    EXPECT_EQ(Parent().GetChildren().size(), 1u);
+    Open(Service().OpenSettings(Dialogs()), answers);
+    Open(Service().OpenSettings(Dialogs()), answers);
+    EXPECT_EQ(Dialogs().GetChildren().size(), 1u);
 
     Play().Tap("Close");
     Play().Wait(0.6);
-    EXPECT_THAT(answers, ElementsAre("nothing", "EXIT"));
-    EXPECT_THAT(Parent().GetChildren(), IsEmpty());
+    EXPECT_THAT(answers, ElementsAre(std::nullopt, "EXIT"));
+    EXPECT_THAT(Dialogs().GetChildren(), IsEmpty());
 }
 
 TEST_F(DialogTest, AWinClosesAPauseThatHasNotYetStoppedTheGame) {
     for (const double lead : {0.0, 0.4}) {
         answers.clear();
-        Open(Service().OpenStopGame(Parent()));
+        Open(Service().OpenStopGame(Dialogs()), answers);
         Play().Wait(lead);
-        Open(Service().OpenWinGame(Parent(), 12345, 60));
+        Open(Service().OpenWinGame(Dialogs(), 12345, 60), answers);
         Play().Wait(1);
         EXPECT_EQ(TimeScale(), 1);
         EXPECT_THAT(State().dialogs, ElementsAre("WIN_GAME"));
 
         Play().Tap("Exit");
         Play().Wait(1);
-        EXPECT_THAT(answers, ElementsAre("nothing", "EXIT"));
+        EXPECT_THAT(answers, ElementsAre(std::nullopt, "EXIT"));
         EXPECT_THAT(State().texts, Contains("12345")) << "it stays until the scene changes";
     }
 }
@@ -95,14 +84,14 @@ TEST_F(DialogTest, TheWinShowsThePlayTimeInItsTwoLargestUnits) {
     const std::pair<double, const char*> cases[] = {
         {425.9, "07m 05s"}, {3599, "59m 59s"}, {3723, "01h 02m"}, {25 * 3600, "01h 00m"}};
     for (const auto& [seconds, text] : cases) {
-        Open(Service().OpenWinGame(Parent(), 0, seconds));
+        Open(Service().OpenWinGame(Dialogs(), 0, seconds), answers);
         Play().Tap("Exit");
         EXPECT_THAT(State().texts, Contains(text));
     }
 }
 
 TEST_F(DialogTest, GameOverStopsTheGameOnceItIsOnScreen) {
-    Open(Service().OpenGameOver(Parent()));
+    Open(Service().OpenGameOver(Dialogs()), answers);
     Play().Wait(0.5);
     EXPECT_EQ(TimeScale(), 1);
     Play().Wait(1);
@@ -111,21 +100,21 @@ TEST_F(DialogTest, GameOverStopsTheGameOnceItIsOnScreen) {
     Play().Tap("Try Again");
     Play().Wait(0.6);
     EXPECT_THAT(answers, ElementsAre("TRY_AGAIN"));
-    EXPECT_THAT(Parent().GetChildren(), IsEmpty());
+    EXPECT_THAT(Dialogs().GetChildren(), IsEmpty());
 }
 
 TEST_F(DialogTest, NoKindStaysOpenAfterItsSceneOrAFailedOpening) {
-    Open(Service().OpenStopGame(Parent()));
+    Open(Service().OpenStopGame(Dialogs()), answers);
     Scenes::Get().Load("Menu");
     Play().Step();
     EXPECT_FALSE(Service().isSomeDialogOpen());
 
     AddAsset("UI/PanelSettings.json", R"({"name": "NoController", "UiRect": {}})");
     log.ExpectError("NoController");
-    Open(Service().OpenSettings(Parent()));
+    Open(Service().OpenSettings(Dialogs()), answers);
     Play().Step();
     EXPECT_FALSE(Service().isSomeDialogOpen());
-    EXPECT_THAT(Parent().GetChildren(), IsEmpty());
+    EXPECT_THAT(Dialogs().GetChildren(), IsEmpty());
 }
 
 }  // namespace

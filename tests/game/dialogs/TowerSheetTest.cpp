@@ -1,5 +1,5 @@
 #include "game/board/MouseZoneController.h"
-#include "game/dialogs/LevelDialogTest.h"
+#include "game/dialogs/DialogFixture.h"
 #include "game/dialogs/WorkShopController.h"
 #include "game/model/GameEvents.h"
 #include "game/services/GameUnlockTresholdsService.h"
@@ -43,7 +43,7 @@ TEST_P(BuildFromSheetTest, ATowerThatWouldCutThePathIsRefused) {
     }
 }
 
-class TowerSheetTest : public LevelDialogTest {
+class TowerSheetTest : public DialogFixture {
 protected:
     void OpenSheet() { Run("tap More Towers\n wait 1"); }
     static bool Shows(const char* type, const char* badge) { return FindControl(type)->object->At(badge).IsActive(); }
@@ -172,7 +172,7 @@ TEST_F(TowerSheetTest, TheHandleClosesItDownwardsAndNeverStretchesIt) {
     EXPECT_THAT(Dialogs().GetChildren(), IsEmpty());
 }
 
-class WorkShopTest : public LevelDialogTest {
+class WorkShopTest : public DialogFixture {
 protected:
     void SetUp() override {
         LoadHall();

@@ -1,4 +1,4 @@
-// The fixture of the dialogs that open during a level. Its board is a hall with a corridor to each portal.
+// The fixture of the dialogs. For those that open during a level, it has a hall with a corridor to each portal.
 #pragma once
 
 #include "engine/scene/Scenes.h"
@@ -10,7 +10,7 @@
 
 namespace hexward {
 
-class LevelDialogTest : public GameTest {
+class DialogFixture : public GameTest {
 protected:
     // The only way to the end portal.
     static constexpr Cell kCorridor{3, 1};
@@ -43,7 +43,7 @@ private:
 };
 
 // Played by touch and by mouse.
-class AnyPointerTest : public LevelDialogTest, public testing::WithParamInterface<bool> {
+class AnyPointerTest : public DialogFixture, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         options.mouse = GetParam();
