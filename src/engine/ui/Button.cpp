@@ -5,7 +5,6 @@
 namespace hexward {
 
 void Button::Load(const Fields& fields) {
-    fields.Read("interactable", interactable);
     fields.Read("onClick", onClick);
     fields.Read("pressedTint", pressedTint);
     fields.Read("disabledTint", disabledTint);

@@ -4,7 +4,6 @@ namespace hexward {
 
 void Toggle::Load(const Fields& fields) {
     Button::Load(fields);
-    fields.Read("isOn", isOn);
     fields.Read("whenOn", whenOn);
     fields.Read("whenOff", whenOff);
 }

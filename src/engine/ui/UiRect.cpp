@@ -63,7 +63,6 @@ void UiRect::Load(const Fields& fields) {
     fields.Read("size", extraSize);
     fields.Read("fitContent", fitContent);
     fields.Read("opacity", opacity);
-    fields.Read("clip", clip);
 }
 
 const UiRect* UiRect::ParentRect() const {

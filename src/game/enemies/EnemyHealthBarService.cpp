@@ -1,7 +1,7 @@
 #include "game/enemies/EnemyHealthBarService.h"
 
 #include "engine/ecs/World.h"
-#include "game/services/EnemyService.h"
+#include "game/services/EnemyData.h"
 
 namespace hexward {
 namespace {
