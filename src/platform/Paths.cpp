@@ -16,7 +16,7 @@ using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
 
 std::string FolderBesideProgram(const std::string& name) {
     const SdlText base(SDL_GetBasePath(), SDL_free);
-    const std::string folder = (base ? base.get() : "") + name;
+    std::string folder = (base ? base.get() : "") + name;
     if (!std::filesystem::is_directory(folder)) throw std::runtime_error("The folder " + folder + " is missing");
     return folder;
 }

@@ -33,6 +33,16 @@ void AddBehaviour(ObjectRecipe& recipe, std::string_view typeName, const Data& f
     }
 }
 
+void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth);
+
+void ApplyOverrides(const Data& overrides, ObjectRecipe& recipe, int includeDepth) {
+    for (const auto& [name, changes] : overrides.Members()) {
+        ObjectRecipe* target = FindBelow(recipe, name);
+        if (!target) changes.Fail("the template has no such object");
+        Apply(changes, *target, includeDepth);
+    }
+}
+
 // Writes `data` over `recipe`, after the template that it names.
 void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth) {
     if (const auto base = data.Find("template")) {
@@ -53,11 +63,7 @@ void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth) {
         } else if (key == "children") {
             for (const Data& child : value.Items()) Apply(child, recipe.children.emplace_back(), includeDepth);
         } else if (key == "overrides") {
-            for (const auto& [name, changes] : value.Members()) {
-                ObjectRecipe* target = FindBelow(recipe, name);
-                if (!target) changes.Fail("the template has no such object");
-                Apply(changes, *target, includeDepth);
-            }
+            ApplyOverrides(value, recipe, includeDepth);
         } else if (key != "template") {
             AddBehaviour(recipe, key, value);
         }

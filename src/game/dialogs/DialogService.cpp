@@ -77,8 +77,8 @@ DialogTask<std::string> DialogService::OpenLevelBasicMode(SceneObject& parent) {
 }
 
 DialogTask<LevelPtr> DialogService::OpenLevelStudio(SceneObject& parent, std::vector<LevelPtr> levels) {
-    return Open<LevelStudioController>(DialogsTypes::LEVEL_STUDIO, parent,
-                                       [=](LevelStudioController& dialog) { dialog.SetLevels(levels); });
+    const auto setUp = [levels = std::move(levels)](LevelStudioController& dialog) { dialog.SetLevels(levels); };
+    return Open<LevelStudioController>(DialogsTypes::LEVEL_STUDIO, parent, setUp);
 }
 
 DialogTask<std::string> DialogService::OpenWinGame(SceneObject& parent, int scores, double seconds) {
