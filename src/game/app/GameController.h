@@ -34,7 +34,7 @@ private:
 
     // The background that ripples.
     Ref<SceneObject> meshDeform;
-    // Every tower built in this level, the sold ones included.
+    // The towers built in this level. A sold one stays listed until the next is built.
     std::vector<Entity> allEntities;
 };
 
