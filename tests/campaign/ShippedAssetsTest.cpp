@@ -96,15 +96,29 @@ void CheckNames(const Data& data) {
     }
 }
 
-// Several for each route, since two of the modes choose at random.
-void SendOnEveryRoute(FindPath mode) {
+// Several, since two of the modes choose at random.
+void Send(FindPath mode, Vec3 start, std::size_t endPortal) {
+    for (int i = 0; i < 10; ++i) {
+        const Entity enemy = EnemySpawner::Instance->SpawnEnemy(EnemyType::TRIANGLE, start);
+        EnemyInfo& info = World::Get().Get<EnemyInfo>(enemy);
+        info.findPath = mode;
+        info.endPortalIndex = static_cast<int>(endPortal);
+        info.speed = 10;
+    }
+}
+
+void CheckEveryRoute(Driver& game, FindPath mode) {
     for (const TileBasePosition& start : Game::startTiles) {
-        for (std::size_t i = 0; i < 10 * Game::endTiles.size(); ++i) {
-            const Entity enemy = EnemySpawner::Instance->SpawnEnemy(EnemyType::TRIANGLE, start.WordPosition);
-            EnemyInfo& info = World::Get().Get<EnemyInfo>(enemy);
-            info.findPath = mode;
-            info.endPortalIndex = static_cast<int>(i % Game::endTiles.size());
-            info.speed = 10;
+        for (std::size_t end = 0; end < Game::endTiles.size(); ++end) {
+            SCOPED_TRACE(testing::Message() << NameOf(mode) << " to end portal " << end);
+            // Any end portal takes an enemy that crosses it, so an empty board alone proves too little.
+            bool reached = false;
+            Lifetime route;
+            GameEvents::enemyFinishMap.Subscribe(
+                route, [&](Vec3 exit) { reached |= Vec2{exit} == Vec2{Game::endTiles[end].WordPosition}; });
+            Send(mode, start.WordPosition, end);
+            EXPECT_TRUE(game.RunUntil([] { return World::Get().Query<EnemyInfo>().IsEmpty(); }, 30));
+            EXPECT_TRUE(reached);
         }
     }
 }
@@ -140,8 +154,7 @@ TEST_F(ShippedAssetsTest, EveryLevelIsItsOwnAndLeadsEveryEnemyFromEachStartToEac
         Play().Step();
         ASSERT_TRUE(Play().RunUntil([] { return GameEvents::isGameLoaded.Value(); }, 30));
         for (const FindPath mode : {FindPath::SHORTEST, FindPath::ROUNDED, FindPath::RANDOM}) {
-            SendOnEveryRoute(mode);
-            EXPECT_TRUE(Play().RunUntil([] { return World::Get().Query<EnemyInfo>().IsEmpty(); }, 30)) << NameOf(mode);
+            CheckEveryRoute(Play(), mode);
         }
         // An odd lowest row would be left out of the cost maps.
         const auto isWalkable = [](const TileMap& tile) { return tile.tileName != TileName::kWall; };
