@@ -1,9 +1,11 @@
+#include "engine/scene/HexMap.h"
 #include "game/board/MouseZoneController.h"
 #include "game/dialogs/DialogFixture.h"
 #include "game/dialogs/WorkShopController.h"
 #include "game/model/GameEvents.h"
 #include "game/services/GameUnlockTresholdsService.h"
 #include "game/services/TowerService.h"
+#include "support/LevelText.h"
 
 namespace hexward {
 namespace {
@@ -40,6 +42,23 @@ TEST_P(BuildFromSheetTest, ATowerThatWouldCutThePathIsRefused) {
         EXPECT_THAT(State().towers, IsEmpty());
         EXPECT_EQ(Game::money, 1000);
         EXPECT_FALSE(MouseZoneController::isCreatingTowerPhase());
+    }
+}
+
+TEST_P(BuildFromSheetTest, AnEnemyOnItsWayWalksRoundANewTower) {
+    constexpr Cell kInTheWay{5, 0};
+    AddAsset("Settings/EnemySettings.json", R"({"enemies": [{"type": "SQUARE", "health": 1000, "speed": 0.5}]})");
+    for (const bool build : {false, true}) {
+        LoadLevel(LevelText({".......", "S......E"}));
+        Run("spawn SQUARE 1\n wait 0.5");
+        if (build) Play().Build(TowerType::GUN, kInTheWay);
+        bool crossed = false;
+        for (int glance = 0; glance < 200 && !State().enemies.empty(); ++glance) {
+            crossed |= HexMap::WorldToCell({State().enemies.front().position, 0}) == kInTheWay;
+            Run("wait 0.1");
+        }
+        EXPECT_EQ(crossed, !build);
+        EXPECT_EQ(State().life, 9) << "it arrived";
     }
 }
 
