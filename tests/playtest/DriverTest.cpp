@@ -37,6 +37,14 @@ TEST_F(DriverTest, CommandsAfterARestartActOnTheNewLevel) {
     EXPECT_TRUE(State().towers.empty());
 }
 
+TEST_F(DriverTest, ATowerBehindADialogIsNotTappedThroughItsButtons) {
+    LoadLevel(LevelWith(1000, 20));
+    Run("build GUN 2 1\n build GUN 2 2\n build GUN 4 3\n tap Close Panel\n key escape\n wait 1");
+    Run("try sell 2 1\n try sell 2 2\n try sell 4 3");
+    EXPECT_THAT(State().dialogs, ElementsAre("STOP_GAME"));
+    EXPECT_EQ(State().towers.size(), 3u);
+}
+
 TEST_F(DriverTest, AMalformedCommandFailsWithItsLineNumberEvenUnderTry) {
     const std::pair<std::string, std::string> cases[] = {
         {"jump", "no command \"jump\""},

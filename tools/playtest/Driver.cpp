@@ -3,6 +3,8 @@
 #include "engine/core/Clock.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvases.h"
 #include "engine/ui/Label.h"
 #include "game/board/MouseZoneController.h"
 #include "game/dialogs/DialogService.h"
@@ -57,6 +59,11 @@ TowerState RequireTower(Cell cell) {
 
 bool IsUpgrading(Entity tower) {
     return World::Get().Has<TagUpgrade>(tower);
+}
+
+bool IsUnderButton(Cell cell) {
+    const SceneObject* hit = Canvases::Get().HitAt(ScreenPointOf(cell));
+    return hit && hit->FindUpwards<Button>();
 }
 
 bool IsUpgradeOffered() {
@@ -252,7 +259,9 @@ void Driver::Select(Entity tower, Cell cell) {
     // With the sheet or the sale's question in front of the panel, nothing on it could be pressed.
     RunUntil([] { return !IsSheetOpen(); }, kSettleSeconds);
     if (FindControl("Cancel Sale")) Press("Cancel Sale");
-    if (Game::selectedTower.entity != tower) hand.Tap(ScreenPointOf(cell));
+    if (Game::selectedTower.entity == tower) return;
+    if (IsUnderButton(cell)) throw Refusal("a button covers the tower");
+    hand.Tap(ScreenPointOf(cell));
     if (Game::selectedTower.entity != tower) throw Refusal("the tower cannot be selected");
 }
 
