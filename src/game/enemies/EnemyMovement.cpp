@@ -20,22 +20,12 @@ Node GetShortestPath(const Node& node, const Grid& grid) {
     return grid.GetNeighbours(node, MinCostToEndFilter::filter).front();
 }
 
-Node GetRandomPath(const Node& node, const Grid& grid) {
-    return AnyOf(grid.GetNeighbours(node, MinCostToEndFilter::filter));
-}
-
-// Leaves the start portal the long way round, and presses on from there.
-Node GetRoundedPath(const Node& node, const Grid& grid) {
-    if (node.startCost == 0) return AnyOf(grid.GetNeighbours(node, MaxCostFilter::filter));
-    return AnyOf(grid.GetNeighbours(node, MaxDiffToEndFilter::filter));
-}
-
 // Not walkable when there is nowhere to step to.
 Node NextNode(FindPath mode, const Node& node, const Grid& grid) {
     switch (mode) {
         case FindPath::SHORTEST: return GetShortestPath(node, grid);
-        case FindPath::ROUNDED: return GetRoundedPath(node, grid);
-        case FindPath::RANDOM: return GetRandomPath(node, grid);
+        case FindPath::ROUNDED: return EnemyMovement::GetRoundedPath(node, grid);
+        case FindPath::RANDOM: return EnemyMovement::GetRandomPath(node, grid);
     }
     return node;
 }
@@ -69,6 +59,20 @@ void EnemyMovement::Update(World& world, float dt) {
     }
 }
 
+Point EnemyMovement::FindPoint(Cell cell, const CostMap& map) {
+    return Utils::FindPoint(Vec3{cell, 0}, map);
+}
+
+Node EnemyMovement::GetRandomPath(const Node& node, const Grid& grid) {
+    return AnyOf(grid.GetNeighbours(node, MinCostToEndFilter::filter));
+}
+
+// Leaves the start portal the long way round, and presses on from there.
+Node EnemyMovement::GetRoundedPath(const Node& node, const Grid& grid) {
+    if (node.startCost == 0) return AnyOf(grid.GetNeighbours(node, MaxCostFilter::filter));
+    return AnyOf(grid.GetNeighbours(node, MaxDiffToEndFilter::filter));
+}
+
 void EnemyMovement::OnChangeTileMap(const CostMaps& published) {
     maps = published;
     grids.clear();
@@ -81,7 +85,7 @@ Vec3 EnemyMovement::NextWaypoint(const EnemyInfo& info, Vec3 position) const {
     const CostMap& map = maps[portal];
     const Grid& grid = grids[portal];
 
-    const Node& node = grid.GetNode(Utils::FindPoint(Vec3{HexMap::WorldToCell(position), 0}, map));
+    const Node& node = grid.GetNode(FindPoint(HexMap::WorldToCell(position), map));
     if (node == Node::kNull) return NearestWayOut(position, map);
     const Node next = NextNode(info.findPath, node, grid);
     return next.isWalkable ? map.At(next.pos.x, next.pos.y).WordPosition : NearestWayOut(position, map);
