@@ -4,6 +4,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Bodies.h"
 #include "engine/scene/Scenes.h"
+#include "game/services/LoadPrefabSystem.h"
 #include "game/services/TowerService.h"
 
 namespace hexward {
@@ -55,6 +56,40 @@ TEST_F(UpgradeTest, TheOverlayFillsInGameTimeAndObserversFindTheFinishedTower) {
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Overlay());
     EXPECT_GT(HealthLost(enemy), 0);
+}
+
+// A level writes only what its column lists; whatever else the tower had stays as it was.
+TEST_F(UpgradeTest, ALevelLeavesTheFieldsThatItDoesNotListAsTheyWere) {
+    LoadBoard();
+    constexpr float kMarked = 7;
+    const Entity cannon = Build(TowerType::CANNON);
+    const Entity energy = Build(TowerType::ENERGY, 1, {2, 2});
+    const Entity impulse = Build(TowerType::IMPULSE_GUN, 1, {6, 6});
+    const Entity wormhole = Build(TowerType::GRAVITIES, 1, {2, 6});
+    const Entity blueprint = LoadPrefabSystem::GetPrefab(TowerType::GRAVITIES);
+    EXPECT_EQ(Of<TowerInfo>(wormhole).damage, Of<TowerInfo>(blueprint).damage);
+    EXPECT_EQ(Of<ShootComponent>(wormhole).bulletCount, Of<ShootComponent>(blueprint).bulletCount);
+    EXPECT_EQ(Of<ImpulseComponent>(impulse).bubbleAreaParticleCount,
+              Of<ImpulseComponent>(LoadPrefabSystem::GetPrefab(TowerType::IMPULSE_GUN)).bubbleAreaParticleCount);
+
+    World& world = World::Get();
+    world.Get<ExplosionComponent>(cannon).cameraShakeMagnitude = kMarked;
+    world.Get<TowerInfo>(wormhole).damage = static_cast<int>(kMarked);
+    StartUpgrade(energy);
+    Play().Wait(0.1);
+    world.Get<BoltComponent>(energy).timer = 0.05f;
+    FinishUpgrade(energy);
+    EXPECT_NEAR(Of<BoltComponent>(energy).timer, 0.7f, 0.02f) << "a new level starts a full interval";
+
+    for (const Entity tower : {cannon, wormhole}) StartUpgrade(tower);
+    for (const Entity tower : {cannon, wormhole}) FinishUpgrade(tower);
+    EXPECT_EQ(Of<ExplosionComponent>(cannon).cameraShakeMagnitude, kMarked);
+    EXPECT_EQ(Of<TowerInfo>(wormhole).damage, static_cast<int>(kMarked));
+
+    StartUpgrade(cannon);
+    FinishUpgrade(cannon);
+    EXPECT_EQ(Of<ExplosionComponent>(cannon).cameraShakeDurationSeconds, 0.1f);
+    EXPECT_EQ(Of<ExplosionComponent>(cannon).cameraShakeMagnitude, 0.01f);
 }
 
 TEST_F(UpgradeTest, SellingTheTowerOrRestartingTheLevelEndsItQuietly) {
