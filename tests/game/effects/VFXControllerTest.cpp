@@ -1,6 +1,7 @@
 #include "EffectsFixture.h"
 #include "game/effects/Laser.h"
 #include "game/effects/LaserLine.h"
+#include "game/services/SoundController.h"
 
 namespace hexward {
 namespace {
@@ -43,12 +44,15 @@ TEST_F(VFXControllerTest, OnlyASniperFlashesAndOnlyKnownEffectTypesShow) {
     EXPECT_THAT(Shown("hit_enemy_electric_explosion"), IsEmpty());
 }
 
-TEST_F(VFXControllerTest, ALostLifeShowsAtTheNearestEndPortalAndLeavesNoListenersBehind) {
+TEST_F(VFXControllerTest, ALostLifeShowsAtTheNearestEndPortalToItsSoundAndLeavesNoListenersBehind) {
     ASSERT_THAT(Game::endTiles, SizeIs(2));
     std::vector<std::size_t> connections;
     for (const TileBasePosition& portal : Game::endTiles) {
         GameEvents::enemyFinishMap.Publish(portal.WordPosition + Vec3{0.1f, 0.1f, 0});
         EXPECT_EQ(Playing("life").Object().WorldPosition(), portal.WordPosition);
+        EXPECT_FALSE(SoundController::Instance().isPlayed("enemy_finish_map"));
+        Play().Step();
+        EXPECT_TRUE(SoundController::Instance().isPlayed("enemy_finish_map"));
         Play().Wait(3);
         connections.push_back(Connection::ActiveCount());
     }
