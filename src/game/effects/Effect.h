@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace hexward {
 
@@ -21,6 +22,10 @@ struct EffectOptions {
 // Its timers point back at it, so it must stay where it is for as long as their owner lives.
 class Effect {
 public:
+    Effect() = default;
+    // For an effect put together in code rather than read from a scene; it still needs a name.
+    Effect(Template effect, int madeAtStart) : count(madeAtStart) { pooledObjects.source = std::move(effect); }
+
     std::string effectName;
     // How many instances are made when the level starts.
     int count = 0;
