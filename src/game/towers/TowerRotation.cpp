@@ -7,6 +7,7 @@
 #include <glm/ext/quaternion_geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace hexward {
 namespace {
@@ -29,6 +30,11 @@ float TurnFactor(Vec2 front, Vec2 toTarget) {
     return frontTrails ? 1 - cosine : 1 + cosine;
 }
 
+// The share of its base interval that a beam waits between ticks. A factor that is no number leaves the base.
+float TickShare(float factor) {
+    return std::isnan(factor) ? 1.0f : std::clamp(factor, kShortestTickFactor, 1.0f);
+}
+
 void SnapAim(World& world) {
     const auto towers = world.Query<LocalTransform, EnemyFollow>().With<TagTower>();
     for (auto [tower, transform, follow] : towers.Without<TagStopRotation, TagUpgrade, DoubleLaserComponent>()) {
@@ -49,7 +55,7 @@ void Seek(World& world, float dt) {
         if (toTarget == Vec2{0}) continue;
 
         const float factor = TurnFactor(Vec2{transform.rotation * Vec3{0, 1, 0}}, toTarget);
-        laser.rayCastDuration = seeker.rayCastDuration * std::clamp(factor, kShortestTickFactor, 1.0f);
+        laser.rayCastDuration = seeker.rayCastDuration * TickShare(factor);
         // Normalised, or the rounding of a long level's turns would add up to more than the tolerance.
         transform.rotation = glm::normalize(transform.rotation * TurnAboutZ(seeker.speed * factor * dt));
     }
