@@ -51,7 +51,8 @@ void TowerButton::OnPlayerLevel(int level) {
 void TowerButton::OnMoney(int money) {
     noMoneyImage->SetActive(!isLocked && money < price);
     button->interactable = !isLocked && money >= price;
-    image->color = priceText->color = OfferColor(button->interactable);
+    // The tower itself stays bright: the lock and the no-money mark say why it cannot be taken.
+    priceText->color = OfferColor(button->interactable);
 }
 
 }  // namespace hexward

@@ -1,5 +1,6 @@
 #include "engine/core/Numbers.h"
 #include "engine/graphics/VisualEffect.h"
+#include "engine/ui/Image.h"
 #include "game/board/MouseZoneController.h"
 #include "game/hud/HudTest.h"
 #include "game/hud/MainMenuController.h"
@@ -36,6 +37,9 @@ TEST_F(TowerBarTest, AButtonNeedsThePlayerLevelAndTheMoney) {
 
     GameEvents::addMoney.Publish(99 - Game::money);
     EXPECT_FALSE(IsOffered("GUN"));
+    EXPECT_TRUE(Named("Main [Towers]").At("Towers/GUN/No Money").IsActive());
+    EXPECT_FLOAT_EQ(Named("Main [Towers]").At("Towers/GUN/Price").Get<Label>().color.a, 0.27f);
+    EXPECT_FLOAT_EQ(Named("Main [Towers]").At("Towers/GUN/Tower").Get<Image>().color.a, 1);
     Play().hand.Press(FindControl("GUN").value().screenRect.Centre());
     EXPECT_FALSE(MouseZoneController::isCreatingTowerPhase());
     GameEvents::addMoney.Publish(1);
