@@ -56,15 +56,23 @@ AlertConfig Page(const char* text, float width, const Cursor& pointer = {}, cons
             .cursor = pointer};
 }
 
-std::vector<AlertConfig> Pages() {
+// The bar's pages. The pointer and the frame stand on the bar, which is as high as its rectangle.
+std::vector<AlertConfig> BarPages() {
     using enum CursorAnimation;
     const float bar = SceneObjectAt("Canvas/--- MENUS ---/Main [Towers]").Get<UiRect>().Height();
-    const float header = SceneObjectAt("Canvas/Header").Get<UiRect>().anchoredPosition.y;
     return {
         Page(kPortalsText, 1100),
         Page(kWavesText, 1000, {TOP_TO_BOTTOM, {62, bar - 30}}, {{20, 20, 200, bar - 50}}),
         Page(kBarText, 1000, {RIGHT_TO_LEFT, {787, bar / 2 + 50}}, {{290, 20, 500, bar - 50}}),
         Page(kSheetText, 1000, {TOP_TO_BOTTOM, {890, bar - 30}}, {{850, 20, 200, bar - 50}}),
+    };
+}
+
+// The header's pages. The header finds its place only once the board is drawn, which may be after the tour began.
+std::vector<AlertConfig> HeaderPages() {
+    using enum CursorAnimation;
+    const float header = SceneObjectAt("Canvas/Header").Get<UiRect>().anchoredPosition.y;
+    return {
         Page(kLivesText, 1000, {RIGHT_TO_LEFT, {350, header}, kTopLeft, kTopLeft},
              {{0, header, 350, 100}, kTopLeft, kTopLeft, kTopLeft}),
         Page(kMoneyText, 1000, {LEFT_TO_RIGHT, {-380, header}, kTopRight, kTopRight, {1, 0}},
@@ -72,15 +80,19 @@ std::vector<AlertConfig> Pages() {
     };
 }
 
+// Whether the page was answered. It is not when another alert is in the way, or the level is over.
+Task<bool> ShowPage(AlertConfig page) {
+    co_return (co_await Game::dialogService->OpenAlert(Game::canvasDialog->Object(), std::move(page), true))
+        .has_value();
+}
+
 }  // namespace
 
 Task<> TutorialService::Introduce() {
-    const std::vector<AlertConfig> pages = Pages();
-    for (const AlertConfig& page : pages) {
-        auto shown = Game::dialogService->OpenAlert(Game::canvasDialog->Object(), page, true);
-        const auto answer = co_await shown;
-        // Another alert is in the way, or the level is over.
-        if (!answer) co_return;
+    for (const auto pages : {BarPages, HeaderPages}) {
+        for (AlertConfig& page : pages()) {
+            if (!co_await ShowPage(std::move(page))) co_return;
+        }
     }
 }
 

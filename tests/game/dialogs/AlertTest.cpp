@@ -114,6 +114,15 @@ TEST_F(AlertTest, EveryTutorialPageFitsTheScreenAndPointsAtItsControl) {
     }
 }
 
+// The header settles once the board is drawn, which may come after the tour began.
+TEST_F(AlertTest, TheTutorialFramesTheHeaderWhereItIsWhenItsPagesCome) {
+    LoadHall();
+    StartTutorial();
+    SceneObjectAt("Canvas/Header").Get<UiRect>().anchoredPosition.y -= 150;
+    Run("tap Confirm\n wait 1\n tap Confirm\n wait 1\n tap Confirm\n wait 1\n tap Confirm\n wait 1");
+    EXPECT_TRUE(Encloses(BoxOf(Dialogs().At("Highlight")), BoxOf(*SceneObjectAt("Canvas").FindBelow("Lives"))));
+}
+
 TEST_F(AlertTest, TheTutorialAndMessagesEndWithTheLevel) {
     LoadHall();
     StartTutorial();
