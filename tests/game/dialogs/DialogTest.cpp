@@ -42,6 +42,18 @@ TEST_F(DialogTest, PauseStopsTheGameAfterItsZoomAndEveryWayOutResumesIt) {
     }
 }
 
+TEST_F(DialogTest, TheTutorialFromThePauseSetsTheGameGoingUnderItsFirstPage) {
+    LoadHall();
+    Run("key escape\n wait 0.8");
+    ASSERT_EQ(TimeScale(), 0);
+
+    Play().Tap("Tutorial");
+    EXPECT_EQ(TimeScale(), 1);
+    Play().Wait(1);
+    EXPECT_EQ(State().scene, "Level") << "the pause's opener leaves the level alone";
+    EXPECT_THAT(State().dialogs, ElementsAre("ALERT"));
+}
+
 TEST_F(DialogTest, TheSoundButtonStoresTheSettingAndSwapsItsIcon) {
     Open(Service().OpenStopGame(Dialogs()), answers);
     for (const bool muted : {true, false}) {
