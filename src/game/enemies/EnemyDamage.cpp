@@ -12,8 +12,8 @@ void EnemyDamage::Update(World& world, float) {
         hits.push_back({entity, {info, transform}});
     }
     for (const auto& [enemy, display] : hits) {
-        world.Remove<TagDamage>(enemy);
         if (display.enemy.health < display.enemy.maxHealth) GameEffectsEvents::hitEnemy.Publish(display);
+        world.Remove<TagDamage>(enemy);
     }
 }
 

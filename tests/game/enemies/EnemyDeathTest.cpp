@@ -77,11 +77,16 @@ TEST_F(EnemyDeathTest, AHitIsShownOnceAndOnlyOnAWoundedEnemy) {
     LoadBoard(kLane);
     const auto& hits = Listen(GameEffectsEvents::hitEnemy);
     World::Get().Add<TagDamage>(Spawn(HEXAGON, {0, 0}));
-    World::Get().Add<TagDamage>(Spawn(HEXAGON, {1, 0}, 4));
+    const Entity wounded = Spawn(HEXAGON, {1, 0}, 4);
+    World::Get().Add<TagDamage>(wounded);
     Spawn(HEXAGON, {2, 0}, 5);
+    std::vector<bool> taggedWhenShown;
+    GameEffectsEvents::hitEnemy.Subscribe(
+        listening, [&](const auto&) { taggedWhenShown.push_back(World::Get().Has<TagDamage>(wounded)); });
     Run("wait 0.2");
 
     ASSERT_EQ(hits.size(), 1u);
+    EXPECT_THAT(taggedWhenShown, ElementsAre(true)) << "the tag goes only once the hit is shown";
     EXPECT_EQ(hits[0].enemy.health, 6);
     EXPECT_EQ(hits[0].transform.position, HexMap::CellToWorld({1, 0}));
     EXPECT_TRUE(World::Get().Query<TagDamage>().IsEmpty());
