@@ -10,6 +10,7 @@
 #include "game/hud/BoardBounds.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/towers/BulletMovementSystem.h"
 
 #include <algorithm>
 
@@ -52,6 +53,7 @@ void CameraController::Fit() {
     Camera& camera = Object().Get<Camera>();
     camera.orthographicSize = std::max(viewHeight / 2, sizeForWidth);
     Laser::SetScreenPoints(camera);
+    BulletMovementSystem::SetScreenCorners(camera);
 }
 
 Task<> CameraController::Shake(CameraShake shake) {

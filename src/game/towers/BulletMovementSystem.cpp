@@ -21,18 +21,20 @@ void SteerHomingBullets(World& world) {
 
 }  // namespace
 
-void BulletMovementSystem::Update(World& world, float) {
-    if (const Camera* camera = Camera::Find(); camera && !worldPoints) {
-        worldPoints = {{Vec2{camera->ScreenToWorld({0, 0})}, Vec2{camera->ScreenToWorld(Screen::Get().Size())}}};
-    }
-    SteerHomingBullets(world);
-    if (worldPoints) SteerStraightBullets(world);
+void BulletMovementSystem::SetScreenCorners(const Camera& camera) {
+    worldPoints = {{Vec2{camera.ScreenToWorld({0, 0})}, Vec2{camera.ScreenToWorld(Screen::Get().Size())}}};
 }
 
-void BulletMovementSystem::SteerStraightBullets(World& world) const {
-    const auto [low, high] = *worldPoints;
+void BulletMovementSystem::Update(World& world, float) {
+    SteerHomingBullets(world);
+    SteerStraightBullets(world);
+}
+
+void BulletMovementSystem::SteerStraightBullets(World& world) {
     for (auto [entity, bullet, velocity, transform] : world.Query<Bullet, Velocity, LocalTransform>()) {
         if (Vec2{velocity.linear} == Vec2{0}) velocity.linear = bullet.direction * bullet.speed;
+        if (!worldPoints) continue;
+        const auto [low, high] = *worldPoints;
         const Vec3 at = transform.position;
         const bool offScreen = at.x < low.x || at.x > high.x || at.y < low.y || at.y > high.y;
         if (offScreen) EndSimulationCommandBuffer::Get().Destroy(entity);

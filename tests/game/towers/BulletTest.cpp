@@ -1,5 +1,7 @@
 #include "TowerTest.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Bodies.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/services/LoadPrefabSystem.h"
 #include "game/services/MathTools.h"
@@ -143,6 +145,36 @@ TEST_F(BulletTest, AHomingBulletGoesWithItsEnemyAndAStraightOneAtTheScreensEdge)
     Play().Wait(0.5);
     EXPECT_NEAR(Of<LocalTransform>(straight).position.y, -1, 0.05f);
     EXPECT_TRUE(Play().RunUntil([&] { return !world.Exists(straight); }, 10));
+}
+
+// The game opens on the menu, whose camera sees another part of the world than the level's fitted one.
+TEST_F(BulletTest, AStraightBulletLeavesAtTheEdgeOfTheLevelsView) {
+    LoadBoard();
+    World& world = World::Get();
+    const Camera& camera = Camera::Current();
+    const Vec2 low{camera.ScreenToWorld({0, 0})}, high{camera.ScreenToWorld(Screen::Get().Size())};
+    const Vec2 middle = (low + high) / 2.0f;
+    constexpr float kBeyond = 0.01f;
+    const std::pair<Vec2, bool> cases[] = {
+        {low, true},
+        {high, true},
+        {{low.x - kBeyond, middle.y}, false},
+        {{high.x + kBeyond, middle.y}, false},
+        {{middle.x, low.y - kBeyond}, false},
+        {{middle.x, high.y + kBeyond}, false},
+    };
+    for (const auto& [at, stays] : cases) {
+        SCOPED_TRACE(fmt::format("({}, {})", at.x, at.y));
+        // Straight up out of the board, so that it never moves across it.
+        const Entity straight = world.Create();
+        world.Add(straight, LocalTransform{.position = {at, 0}});
+        world.Add<Velocity>(straight);
+        world.Add(straight, Bullet{.direction = {0, 0, 1}, .speed = 1});
+        Play().Step();
+        Play().Step();
+        EXPECT_EQ(world.Exists(straight), stays);
+        world.Destroy(straight);
+    }
 }
 
 }  // namespace
