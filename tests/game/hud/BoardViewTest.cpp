@@ -8,6 +8,7 @@
 #include "engine/scene/HexMap.h"
 #include "game/hud/BoardBounds.h"
 #include "game/hud/HudTest.h"
+#include "game/hud/MeshDeformer.h"
 
 namespace hexward {
 namespace {
@@ -119,7 +120,9 @@ TEST_F(BoardViewTest, TheLatticeRipplesAndSettlesAtAnyFrameRate) {
 
         GameEvents::meshDeform.Publish({2, 2, 29.9f});
         Run("wait 0.2");
-        EXPECT_GT(FurthestMove(rest, vertices), 12.f / static_cast<float>(fps));
+        // A push lasts one frame, and the springs have taken part of it back by then.
+        const float push = Named("Mesh").Get<MeshDeformer>().force / static_cast<float>(fps);
+        EXPECT_GT(FurthestMove(rest, vertices), push / 20);
         // The springs must survive a frame of any length.
         for (int frame = 0; frame < 20; ++frame) Application::Get().Step(5);
         Run("wait 6");
