@@ -33,10 +33,19 @@ void ScrollController::Update() {
         return;
     }
     const float interval = 1 / static_cast<float>(count - 1);
-    for (std::size_t i = 0; i < count; ++i) {
-        const float snapPoint = interval * static_cast<float>(i);
-        if (std::abs(scrollPos - snapPoint) < interval / 2) Approach(Object().Child(i), snapPoint);
-    }
+    if (const auto chosen = SnapIndex(scrollPos, count))
+        Approach(Object().Child(*chosen), interval * static_cast<float>(*chosen));
+}
+
+std::optional<std::size_t> ScrollController::SnapIndex(float scrollPos, std::size_t count) {
+    if (count < 2) return std::nullopt;
+    // Counted in planets, the edges of the bands are whole halves, which rounding cannot shift: no position then lies
+    // in two bands, and one on an edge lies in none.
+    const float last = static_cast<float>(count - 1);
+    const float planets = scrollPos * last;
+    const float nearest = std::round(planets);
+    if (!(std::abs(planets - nearest) < 0.5f) || nearest < 0 || nearest > last) return std::nullopt;
+    return static_cast<std::size_t>(nearest);
 }
 
 void ScrollController::Approach(const SceneObject& chosen, float snapPoint) {

@@ -1,7 +1,10 @@
 #include "MenuTest.h"
 #include "engine/ui/ScrollView.h"
+#include "game/menu/ScrollController.h"
 #include "game/model/Game.h"
 #include "game/model/ScriptableLevel.h"
+
+#include <limits>
 
 namespace hexward {
 namespace {
@@ -49,6 +52,34 @@ TEST_F(PlanetsTest, TheCarouselSnapsToTheNearestPlanet) {
     Swipe(-700);
     ExpectInFront("Amber");
     EXPECT_THAT(State().dialogs, IsEmpty());
+}
+
+TEST(ScrollSnapTest, APositionOnTheEdgeBetweenTwoBandsSnapsToNeither) {
+    struct Case {
+        std::size_t planets;
+        float scrollPos;
+        std::optional<std::size_t> planet;
+    };
+    const Case cases[] = {
+        {4, 0.5f, std::nullopt},
+        {4, 0.49f, 1},
+        {4, 0.51f, 2},
+        {3, 0.25f, std::nullopt},
+        {3, 0.75f, std::nullopt},
+        {3, 0.74f, 1},
+        {5, 0.625f, std::nullopt},
+        // Three sevenths and a fourteenth, each rounded, add up to just over a half.
+        {8, 0.5f, std::nullopt},
+        {4, 0, 0},
+        {4, 1, 3},
+        {4, -0.1f, 0},
+        {4, -0.2f, std::nullopt},
+        {4, std::numeric_limits<float>::quiet_NaN(), std::nullopt},
+        {1, 0, std::nullopt},
+    };
+    for (const auto& [planets, scrollPos, planet] : cases) {
+        EXPECT_EQ(ScrollController::SnapIndex(scrollPos, planets), planet) << planets << " planets at " << scrollPos;
+    }
 }
 
 TEST_F(PlanetsTest, APlanetListsItsLevelsAgainAfterTheListWasLeft) {
