@@ -23,8 +23,12 @@ TEST_F(TowerPanelTest, ATowerEarnsItsNextLevelIsUpgradedAndIsSoldForAShareOfAllT
     Run("upgrade 3 10\n wait 1");
     EXPECT_EQ(State().money, before - 80);
     EXPECT_NEAR(std::stoi(TextOf("Loader")), 50, 1);
+    // The bar runs for the whole seconds of the upgrade, and then waits, full, for it to end.
+    Run("wait 1.2");
+    EXPECT_EQ(TextOf("Loader"), "100%");
+    EXPECT_FLOAT_EQ(Named("Bar").Get<UiRect>().ScreenRect().width, Named("Loader").Get<UiRect>().ScreenRect().width);
 
-    Run("wait 2");
+    Run("wait 0.8");
     EXPECT_EQ(TextOf("Level"), "2");
     EXPECT_EQ(TextOf("Range"), "1.75");
     EXPECT_FALSE(Shows("Upgrading"));
