@@ -1,5 +1,6 @@
 // The game is killed in the middle of saving, over and over, and each time it must start with all that it had saved.
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/ReplaceFile.h"
 #include "game/services/PlayerDataService.h"
 #include "reliability/ReliabilityTest.h"
 
@@ -19,6 +20,15 @@ int& Progress() {
 
 class KilledWhileSavingTest : public ReliabilityTest {
 protected:
+    // What saves cut short have left beside the preferences.
+    int Temporaries() const {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            count += IsTemporaryOf(options.preferencesFile, entry.path().filename().string());
+        }
+        return count;
+    }
+
     // Reports the progress after each save.
     [[noreturn]] static void SaveForEver(int reports) {
         for (;;) {
@@ -62,10 +72,11 @@ TEST_P(KilledWhileSavingTest, TheNextStartFindsEverythingThatWasSaved) {
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE(round);
         const int saved = KillASaver();
-        halfWritten += std::filesystem::exists(options.preferencesFile + ".tmp");
+        halfWritten += Temporaries();
 
         Quit();
         ASSERT_EQ(State().playerLevel, level);
+        ASSERT_EQ(Temporaries(), 0) << "the next start clears them away";
         // One more, when the kill came between the save and its report.
         ASSERT_THAT(Progress(), testing::AnyOf(saved, saved + 1));
         ASSERT_EQ(Preferences::Get().GetInt("skirmish"), 4200);

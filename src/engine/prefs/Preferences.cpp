@@ -32,7 +32,9 @@ std::string FreeNameBeside(const std::string& path) {
 }  // namespace
 
 Preferences::Preferences(std::string file) : path(std::move(file)) {
-    if (!path.empty()) Load();
+    if (path.empty()) return;
+    TakeLock();
+    Load();
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -54,6 +56,19 @@ void Preferences::Set(std::string_view key, Value value) {
     Save();
 }
 
+// When the lock fails for another reason than another copy, mostly a folder that is not there yet, this copy saves
+// as well as it can and tries again at each save.
+void Preferences::TakeLock() {
+    const std::error_code error = lock.Take(path + ".lock");
+    if (!error) {
+        // Only a save of ours could be writing them, and none is.
+        RemoveTemporariesOf(path);
+    } else if (error == std::errc::operation_would_block) {
+        inUseElsewhere = true;
+        Log::Warn("Another copy of the game is using {}: this one will save nothing", path);
+    }
+}
+
 void Preferences::Load() {
     std::error_code ignored;
     if (!fs::exists(path, ignored)) return;
@@ -61,7 +76,7 @@ void Preferences::Load() {
     if (!fs::is_regular_file(path, ignored)) {
         Log::Error("{} is not a file; progress will not be saved", path);
         path.clear();
-    } else if (!ReadValues()) {
+    } else if (!ReadValues() && !inUseElsewhere) {
         SetFileAside();
         Save();
     }
@@ -97,6 +112,8 @@ void Preferences::SetFileAside() {
 
 void Preferences::Save() {
     if (path.empty()) return;
+    if (!lock.IsHeld() && !inUseElsewhere) TakeLock();
+    if (inUseElsewhere) return;
 
     auto json = nlohmann::json::object();
     for (const auto& [key, value] : values) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Facility.h"
+#include "engine/prefs/FileLock.h"
 
 #include <map>
 #include <string>
@@ -12,10 +13,17 @@ namespace hexward {
 
 // Every change is written at once, and so that a kill at any moment leaves the old file or the new one whole.
 // Trouble with the file is logged, never thrown: the values are still there in memory.
+//
+// Of the copies of the game that run on one file, the first to open it is the only one that writes it, for as long as
+// it runs. A later one reads it and keeps its own changes in memory, rather than overwrite the first one's progress
+// with what it read at its start.
 class Preferences : public Facility<Preferences> {
 public:
     // Reads the file, if it exists. With no path the values live in memory only.
     explicit Preferences(std::string file = {});
+
+    // Whether another running copy has the file, so that nothing is saved. It is never given back to this copy.
+    bool IsInUseElsewhere() const { return inUseElsewhere; }
 
     bool Contains(std::string_view key) const { return values.contains(key); }
 
@@ -30,6 +38,7 @@ private:
     using Value = std::variant<int, std::string>;
 
     void Set(std::string_view key, Value value);
+    void TakeLock();
     void Load();
     bool ReadValues();
     void SetFileAside();
@@ -38,6 +47,8 @@ private:
     std::string path;
     std::map<std::string, Value, std::less<>> values;
     bool unsaved = false;
+    FileLock lock;
+    bool inUseElsewhere = false;
 };
 
 }  // namespace hexward

@@ -1,4 +1,4 @@
-// Writes a file so that it is at every moment either wholly old or wholly new.
+// Writes a file so that it is at every moment either wholly old or wholly new, whoever else writes it meanwhile.
 #pragma once
 
 #include <string>
@@ -7,8 +7,15 @@
 
 namespace hexward {
 
-// Writes a temporary file beside `path`, flushes it to the disk and renames it over `path`.
-// After a failure the old file is untouched.
+// Writes a temporary file of its own beside `path`, flushes it to the disk and renames it over `path`. The new file
+// can be read and written by its owner alone. After a failure the old file is untouched, and the temporary is gone.
 [[nodiscard]] std::error_code ReplaceFile(const std::string& path, std::string_view contents);
+
+// Whether the file of that name is a temporary that ReplaceFile makes for `path`.
+bool IsTemporaryOf(const std::string& path, const std::string& name);
+
+// Removes the temporaries of `path` that saves cut short by a kill have left. Only for a caller that knows that no
+// save of `path` is under way.
+void RemoveTemporariesOf(const std::string& path);
 
 }  // namespace hexward

@@ -1,13 +1,17 @@
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/ReplaceFile.h"
 #include "support/LogCheck.h"
 #include "support/TempFolder.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 
 namespace hexward {
@@ -32,6 +36,9 @@ TEST_F(PreferencesTest, EveryChangeIsThereInTheNextRun) {
     EXPECT_EQ(preferences.GetString("player"), text);
     EXPECT_EQ(preferences.GetInt("player", 7), 7);
     EXPECT_EQ(preferences.GetString("absent", "none"), "none");
+    // The player's own business.
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
 }
 
 TEST_F(PreferencesTest, EachUnreadableFileIsKeptAndItsSoundEntriesAreRescued) {
@@ -98,6 +105,96 @@ TEST_F(PreferencesTest, AKillWhileSavingLeavesAWholeFile) {
         ASSERT_TRUE(Preferences(file).GetString("padding") == padding) << "round " << round;
     }
     EXPECT_GE(Preferences(file).GetInt("saves"), kKills);
+}
+
+TEST_F(PreferencesTest, ASecondCopyReadsTheFileButSavesNothingWhileTheFirstRuns) {
+    Preferences(file).SetInt("score", 1);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        Preferences preferences(file);
+        preferences.SetInt("score", 2);
+        if (write(ready[1], "!", 1) != 1) _exit(1);
+        for (;;) pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    {
+        Preferences second(file);
+        EXPECT_TRUE(second.IsInUseElsewhere());
+        EXPECT_EQ(second.GetInt("score"), 2);
+        second.SetInt("score", 3);
+        second.SetInt("mine", 1);
+        EXPECT_EQ(second.GetInt("score"), 3);
+    }
+    EXPECT_FALSE(Preferences().IsInUseElsewhere());
+    EXPECT_EQ(std::ranges::count_if(
+                  log.Warnings(),
+                  [](const std::string& warning) { return warning.starts_with("Another copy of the game is using"); }),
+              1);
+
+    // A copy that was killed keeps nobody out.
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    {
+        Preferences next(file);
+        EXPECT_FALSE(next.IsInUseElsewhere());
+        EXPECT_EQ(next.GetInt("score"), 2);
+        EXPECT_FALSE(next.Contains("mine"));
+        next.SetInt("score", 4);
+    }
+    EXPECT_EQ(Preferences(file).GetInt("score"), 4);
+    close(ready[0]);
+    close(ready[1]);
+}
+
+// Each of two writers replaces the file with texts of its own length, as fast as it can, and a reader looks all the
+// while: it must find one of those texts whole at every look.
+TEST_F(PreferencesTest, TwoWritersAtOnceLeaveOneWholeTextAtEveryLook) {
+    constexpr int kSaves = 400;
+    const auto text = [](int writer, int save) {
+        return fmt::format(R"({{"writer": {}, "save": {}, "padding": "{}"}})", writer, save,
+                           std::string(writer * 3000, '.'));
+    };
+    const auto isWritten = [&](const std::string& seen) {
+        int writer = 0, save = 0;
+        return std::sscanf(seen.c_str(), R"({"writer": %d, "save": %d)", &writer, &save) == 2 &&
+               seen == text(writer, save);
+    };
+    ASSERT_FALSE(ReplaceFile(file, text(0, 0)));
+
+    std::vector<pid_t> writers;
+    for (const int writer : {1, 2}) {
+        const pid_t id = fork();
+        ASSERT_GE(id, 0);
+        if (id == 0) {
+            int failures = 0;
+            for (int save = 1; save <= kSaves; ++save)
+                failures += static_cast<bool>(ReplaceFile(file, text(writer, save)));
+            _exit(std::min(failures, 100));
+        }
+        writers.push_back(id);
+    }
+
+    int looks = 0, spoilt = 0;
+    for (std::size_t ended = 0; ended < writers.size();) {
+        ++looks;
+        spoilt += !isWritten(folder.Read("prefs.json"));
+        for (pid_t& writer : writers) {
+            int status = 0;
+            if (writer <= 0 || waitpid(writer, &status, WNOHANG) != writer) continue;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed to save";
+            writer = 0;
+            ++ended;
+        }
+    }
+    EXPECT_EQ(spoilt, 0) << "in " << looks << " looks";
+    EXPECT_TRUE(isWritten(folder.Read("prefs.json")));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        EXPECT_EQ(entry.path().filename(), "prefs.json") << "left behind";
+    }
 }
 
 }  // namespace
