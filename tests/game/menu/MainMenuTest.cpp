@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 #include "engine/app/Application.h"
+#include "engine/prefs/FileLock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "game/menu/MenuController.h"
@@ -31,6 +32,27 @@ TEST_F(MainMenuTest, SettingsOutlastTheRun) {
     Run("tap Settings\n wait 1");
     EXPECT_FALSE(Named("Fps").Get<Toggle>().IsOn());
     EXPECT_TRUE(Named("MeshDeform").Get<Toggle>().IsOn());
+}
+
+TEST_F(MainMenuTest, ASecondCopyTellsThePlayerOnceAndSavesNothing) {
+    const std::string saved = R"({"FPS": 1, "PlayerData": "{\"level\":3,\"xpToNextLevel\":100}"})";
+    folder.Write("preferences.json", saved);
+    options.preferencesFile = folder.Path("preferences.json");
+    // As the first copy holds it.
+    FileLock first;
+    ASSERT_FALSE(first.Take(options.preferencesFile + ".lock"));
+
+    Run("wait 1");
+    EXPECT_THAT(State().dialogs, ElementsAre("ALERT"));
+    EXPECT_THAT(State().texts, IsSupersetOf({"level 3", "Already running", "Hexward is open in another window too."}));
+    Run("tap OK\n tap Settings\n tap Fps");
+    EXPECT_EQ(Preferences::Get().GetInt("FPS", -1), 0);
+    PlayerDataService::Save();
+    Scenes::Get().Load("Menu");
+    Run("wait 1");
+    EXPECT_THAT(State().dialogs, IsEmpty());
+    EXPECT_EQ(folder.Read("preferences.json"), saved);
+    EXPECT_THAT(log.Warnings(), Contains(HasSubstr("Another copy of the game")).Times(1));
 }
 
 TEST_F(MainMenuTest, TheBarShowsTheWayToTheNextLevel) {
