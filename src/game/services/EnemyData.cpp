@@ -32,7 +32,7 @@ void Parse(const Data& data, Offset& offset) {
 
 void Parse(const Data& data, EnemyData& enemy) {
     data.Require("type", enemy.type);
-    data.Read("findPath", enemy.findPath);
+    data.Require("findPath", enemy.findPath);
     ReadUpTo(data, "health", enemy.health, kMaxAmount);
     ReadUpTo(data, "speed", enemy.speed, kMaxSpeed);
     if (const auto child = data.Find("child"); child && !child->As<std::string>().empty()) Parse(*child, enemy.child);

@@ -47,7 +47,8 @@ TEST_P(BuildFromSheetTest, ATowerThatWouldCutThePathIsRefused) {
 
 TEST_P(BuildFromSheetTest, AnEnemyOnItsWayWalksRoundANewTower) {
     constexpr Cell kInTheWay{5, 0};
-    AddAsset("Settings/EnemySettings.json", R"({"enemies": [{"type": "SQUARE", "health": 1000, "speed": 0.5}]})");
+    AddAsset("Settings/EnemySettings.json",
+             R"({"enemies": [{"type": "SQUARE", "findPath": "SHORTEST", "health": 1000, "speed": 0.5}]})");
     for (const bool build : {false, true}) {
         LoadLevel(LevelText({".......", "S......E"}));
         Run("spawn SQUARE 1\n wait 0.5");

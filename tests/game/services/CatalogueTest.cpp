@@ -25,8 +25,8 @@ protected:
         AddAsset("Own.json", R"({
             "enemies": [
                 {"type": "SQUARE", "findPath": "ROUNDED", "health": 12.9, "speed": 3, "child": "TRIANGLE", "money": 2},
-                {"type": "SQUARE", "health": 99},
-                {"type": "TRIANGLE", "child": "", "colour": "red"}],
+                {"type": "SQUARE", "findPath": "SHORTEST", "health": 99},
+                {"type": "TRIANGLE", "findPath": "SHORTEST", "child": "", "colour": "red"}],
             "towers": [
                 {"type": "GUN", "price": 100, "zoneRadius": 1.5, "sprite": "S1", "deletePricePercent": 60, "level": [
                     {"price": 150, "durationMs": 3000, "sprite": "S2", "zoneRadius": 1.8},

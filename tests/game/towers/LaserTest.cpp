@@ -50,8 +50,8 @@ TEST_F(LaserTest, TwoLasersAndWhateverElseStrikesInThatFrameAllCount) {
 
 TEST_F(LaserTest, TwoLasersShareAKillAndTheirSurplusPassesToTheChildWithWhatWasPledged) {
     AddAsset("Settings/EnemySettings.json", R"({"enemies": [
-        {"type": "TRIANGLE", "health": 50, "speed": 1},
-        {"type": "SQUARE", "health": 6, "speed": 1, "child": "TRIANGLE"}]})");
+        {"type": "TRIANGLE", "findPath": "SHORTEST", "health": 50, "speed": 1},
+        {"type": "SQUARE", "findPath": "SHORTEST", "health": 6, "speed": 1, "child": "TRIANGLE"}]})");
     LoadBoard();
     const Entity first = Build(TowerType::LASER), second = Build(TowerType::LASER, 1, {6, 4});
     const Entity enemy = Dummy({0.45f, -0.8f}, 6, EnemyType::SQUARE);
