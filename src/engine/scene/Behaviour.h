@@ -36,6 +36,8 @@ protected:
     virtual void OnDeactivate() {}
     // Once, before the first update: in the frame after it first became active, or in its scene's first frame.
     virtual void Start() {}
+    // After a start step that threw, which the log has told of. One that would be left half made undoes itself here.
+    virtual void OnStartFailed() {}
     // A behaviour that does not override this drops out of the update list, so idle ones cost nothing.
     virtual void Update() { updates = false; }
     virtual void OnDestroy() {}

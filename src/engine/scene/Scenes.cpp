@@ -109,7 +109,12 @@ void Scenes::StartBehaviours() {
         if (!behaviour->active || behaviour->Object().IsDestroyed()) continue;
         behaviour->started = true;
         updating.push_back(entry);
-        Guarded(behaviour->typeName, [behaviour] { behaviour->Start(); });
+        bool succeeded = false;
+        Guarded(behaviour->typeName, [&] {
+            behaviour->Start();
+            succeeded = true;
+        });
+        if (!succeeded) Guarded(behaviour->typeName, [behaviour] { behaviour->OnStartFailed(); });
     }
 }
 

@@ -27,6 +27,8 @@ protected:
     void OnDestroy() override;
     // Begins to show. An override sets its sounds, animations and size, and then calls this.
     void Start() override;
+    // Shown half made, or not at all, it would stay open over the game for good. Gone, it answers nothing.
+    void OnStartFailed() override { Object().Destroy(); }
 
     // The scene's main canvas, for dialogs that take their size from it.
     Ref<UiRect> canvas;
