@@ -1,5 +1,6 @@
 // A damaged file gives a clear error or a game that can be played, and never a crash or a hang. After either of
 // those the file in question is still in the test's temporary folder.
+#include "engine/app/Application.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "game/dialogs/DialogService.h"
@@ -17,7 +18,9 @@ namespace {
 using testing::ContainsRegex;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class DamagedFilesTest : public ReliabilityTest {
 protected:
@@ -126,6 +129,10 @@ TEST_P(DamagedFilesTest, UnlockThresholds) {
                 const auto errors = NewErrors();
                 if (!errors.empty()) {
                     EXPECT_THAT(errors, ElementsAre(ContainsRegex("GameUnlockTresholds\\.json:")));
+                    // A level played without them would lock and unlock the wrong towers, and save that.
+                    EXPECT_THROW(Play().Level(kSkirmish), PlaytestError);
+                    EXPECT_THAT(NewErrors(), ElementsAre(ContainsRegex("GameUnlockTresholds\\.json:")));
+                    EXPECT_EQ(State().scene, "Menu");
                     return false;
                 }
                 Play().Level(kSkirmish);
@@ -179,6 +186,89 @@ TEST_P(DamagedFilesTest, AlertMarkup) {
                 EXPECT_TRUE(FindControl("Start")) << "something still covers the level";
                 return opened;
             });
+}
+
+// The files that the game starts with, or that every level needs. Each one, empty or cut short, gives an error that
+// names it, and the player can still get back to the menu from wherever they are.
+class ShippedFileTest : public GameTest {
+protected:
+    // What a new player would try: the lists of the menu, the first level, its waves, the tower sheet and the pause.
+    void TryEverything() {
+        for (const char* visit : {"tap Start Game\n try tap Easy", "tap Start Game\n try tap Medium",
+                                  "tap Start Game\n try tap Hard", "tap Planets", "tap Settings"}) {
+            Run(std::string("try ") + visit + "\n wait 2");
+            ReturnToMainMenu(Play());
+        }
+        try {
+            EnterFirstLevel(Play());
+        } catch (const std::exception& refused) {
+            Play().Wait(0.5);
+            EXPECT_EQ(State().scene, "Menu") << refused.what();
+            return;
+        }
+        const std::size_t errors = log.Errors().size();
+        Run("start\n wait 12\n try tap More Towers\n wait 1");
+        if (log.Errors().size() > errors) {
+            // A sheet that could not be made is gone, and the pause comes again.
+            EXPECT_FALSE(IsOpen(DialogsTypes::TANK_STUDIO));
+            Run("key escape\n wait 1");
+            EXPECT_TRUE(IsOpen(DialogsTypes::STOP_GAME));
+        }
+        ReturnToMainMenu(Play());
+    }
+};
+
+TEST_F(ShippedFileTest, ADamagedOneNamesItselfAndNeverShutsThePlayerIn) {
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (const char* file : {"Levels/GameUnlockTresholds",
+                             "Settings/EnemySettings",
+                             "Settings/TowerSettings",
+                             "Entities/Enemies/TRIANGLE",
+                             "Entities/Towers/GUN",
+                             "Entities/Bullets/BULLET",
+                             "Entities/TILE",
+                             "SoundManager",
+                             "Scenes/Menu",
+                             "Scenes/Level",
+                             "Level/Hud/TowerBar",
+                             "UI/TankStudio/TANK_STUDIO",
+                             "UI/LevelStudio/LEVEL_STUDIO",
+                             "UI/WorkShop/WORKSHOP",
+                             "UI/Stop",
+                             "UI/WinGame",
+                             "UI/GAME_OVER",
+                             "UI/Levels[Basic-mode]",
+                             "UI/Alert",
+                             "UI/PanelSettings",
+                             "Levels/BasicMode/Easy",
+                             "Levels/BasicMode/Medium",
+                             "Levels/BasicMode/Hard",
+                             "Levels/Planets"}) {
+        for (const char* contents : {"", "{"}) cases.emplace_back(std::string(file) + ".json", contents);
+    }
+    // Only its start step finds that its cards cannot be made.
+    cases.emplace_back("UI/TankStudio/Card.json", R"({"name": "Card", "TankButton": {}})");
+
+    for (const auto& [file, contents] : cases) {
+        SCOPED_TRACE(file + " holding '" + contents + "'");
+        const TempFolder assets;
+        assets.Write(file, contents);
+        options.assets = assets.Path();
+        log.ExpectError(file);
+        const auto before = std::ssize(log.Errors());
+        Play();
+        if (Application::Get().IsQuitRequested()) {
+            // Without its menu the game has nothing to show.
+            EXPECT_EQ(file, "Scenes/Menu.json");
+        } else {
+            TryEverything();
+        }
+        const std::vector<std::string> errors(log.Errors().begin() + before, log.Errors().end());
+        EXPECT_THAT(errors, Each(HasSubstr(file)));
+        // At most one when the game starts, and one when a level that needs the file is refused.
+        EXPECT_THAT(errors, SizeIs(testing::AllOf(testing::Ge(1), testing::Le(2))));
+        Quit();
+    }
 }
 
 }  // namespace

@@ -102,6 +102,11 @@ void Bootstrap::onLoadScene(const std::string& scene) {
 }
 
 void Bootstrap::InitGameScene() {
+    // Without these a level could be neither played nor left. Their fault was told when the game started.
+    GameUnlockTresholdsService::RequireLoaded();
+    for (const DialogsTypes kind : {DialogsTypes::STOP_GAME, DialogsTypes::WIN_GAME, DialogsTypes::GAME_OVER}) {
+        Game::dialogService->RequireLayout(kind);
+    }
     if (!Game::levelDTO) Game::levelDTO = ScriptableLevel::Load(kDefaultLevel);
     EnemyService::Initialize();
     TowerService::Initialize();

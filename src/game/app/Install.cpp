@@ -1,5 +1,6 @@
 #include "game/app/Install.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/Bootstrap.h"
@@ -13,7 +14,14 @@ void InstallGame() {
     RegisterSystems();
     Guarded("Start-up", Bootstrap::InitializeBeforeSceneLoad);
     LevelUpBootstrap();
-    Scenes::Get().Load("Menu");
+    try {
+        Template::Load("Scenes/Menu");
+        Scenes::Get().Load("Menu");
+    } catch (const DataError& failure) {
+        // Without its menu the game has nothing to show but a blank screen, which no player could leave.
+        LogFailure("Start-up", failure);
+        Application::Get().Quit();
+    }
 }
 
 }  // namespace hexward

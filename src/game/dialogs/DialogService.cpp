@@ -1,5 +1,6 @@
 #include "game/dialogs/DialogService.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 #include "game/dialogs/AlertDialogController.h"
 #include "game/dialogs/GameOverController.h"
@@ -23,6 +24,25 @@ std::string_view DialogService::TemplatePath(DialogsTypes kind) {
     return kPaths.at(IndexOf(kind));
 }
 
+DialogService::DialogService() {
+    std::vector<std::string> told;
+    for (const DialogsTypes kind : kEnumValues<DialogsTypes>) {
+        try {
+            Template::Load(TemplatePath(kind));
+        } catch (const DataError& failure) {
+            failures[IndexOf(kind)] = failure.what();
+            // Several layouts share their buttons, and one damaged button is one fault.
+            if (std::ranges::find(told, failure.what()) != told.end()) continue;
+            told.emplace_back(failure.what());
+            LogFailure("Reading the dialogs", failure);
+        }
+    }
+}
+
+void DialogService::RequireLayout(DialogsTypes kind) const {
+    if (const auto& failure = failures[IndexOf(kind)]) throw DataError(*failure);
+}
+
 bool DialogService::isOpenDialog(DialogsTypes kind) const {
     return std::ranges::find(openDialogs, kind) != openDialogs.end();
 }
@@ -30,22 +50,26 @@ bool DialogService::isOpenDialog(DialogsTypes kind) const {
 template <class Controller>
 Task<typename Controller::Result> DialogService::Open(DialogsTypes kind, Ref<SceneObject> parent,
                                                       std::function<void(Controller&)> setUp, bool onlyOne) {
-    if (onlyOne && isOpenDialog(kind)) co_return std::nullopt;
+    // The fault was told when the game started.
+    if (failures[IndexOf(kind)] || (onlyOne && isOpenDialog(kind))) co_return std::nullopt;
     if (kind == DialogsTypes::WIN_GAME || kind == DialogsTypes::GAME_OVER) CloseAllDialog();
 
     SceneObject& object = Template::Load(TemplatePath(kind)).Instantiate(*parent);
     try {
         auto& dialog = object.Get<Controller>();
-        openDialogs.push_back(kind);
-        dialog.result.SubscribeOnce(
-            lifetime, [this, kind](const auto&) { openDialogs.erase(std::ranges::find(openDialogs, kind)); });
         if (setUp) setUp(dialog);
     } catch (...) {
-        // A half-made dialog would never answer, and its kind could never open again.
+        // A half-made dialog would never answer.
         object.Destroy();
         throw;
     }
-    co_return co_await LastValue(object.Get<Controller>().result);
+    // Only now: a kind that stayed listed without its dialog could never open again, and would keep the pause away.
+    // One whose start step fails takes itself away, and so answers.
+    openDialogs.push_back(kind);
+    auto& dialog = object.Get<Controller>();
+    dialog.result.SubscribeOnce(lifetime,
+                                [this, kind](const auto&) { openDialogs.erase(std::ranges::find(openDialogs, kind)); });
+    co_return co_await LastValue(dialog.result);
 }
 
 DialogTask<TowerDialogResult> DialogService::OpenTankStudio(SceneObject& parent) {

@@ -12,6 +12,7 @@
 #include "game/dialogs/TowerDialogResult.h"
 #include "game/model/ScriptableLevel.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,11 +44,16 @@ using DialogTask = Task<std::optional<T>>;
 
 class DialogService {
 public:
+    // Reads every layout, and logs each fault once. A kind whose layout is malformed never opens.
+    DialogService();
+
     // Makes every dialog hide and give the empty answer.
     static inline Subject<int>& close = AppStatic();
 
     // The resource path of a kind's template.
     static std::string_view TemplatePath(DialogsTypes kind);
+    // Throws, with what was wrong with its layout, when the kind cannot open.
+    void RequireLayout(DialogsTypes kind) const;
 
     // The tower whose placement has just begun.
     DialogTask<TowerDialogResult> OpenTankStudio(SceneObject& parent);
@@ -81,6 +87,8 @@ private:
                                            std::function<void(Controller&)> setUp = {}, bool onlyOne = true);
 
     std::vector<DialogsTypes> openDialogs;
+    // By kind: why its layout could not be read.
+    std::array<std::optional<std::string>, kEnumCount<DialogsTypes>> failures;
     // Outlasts the openers, which may end with their scene before their dialog answers.
     Lifetime lifetime;
 };

@@ -3,20 +3,35 @@
 #include "engine/core/Numbers.h"
 #include "engine/data/Resources.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace hexward {
 namespace {
 
+constexpr std::string_view kPath = "Levels/GameUnlockTresholds";
+
 const ScriptableGameUnlockTresholds& Loaded() {
-    if (!GameUnlockTresholdsService::data) throw std::logic_error("the unlock thresholds are not loaded");
+    GameUnlockTresholdsService::RequireLoaded();
     return *GameUnlockTresholdsService::data;
 }
 
 }  // namespace
 
 void GameUnlockTresholdsService::Initialize() {
-    if (!data) data = Resources::Get().LoadData("Levels/GameUnlockTresholds").As<ScriptableGameUnlockTresholds>();
+    if (data) return;
+    try {
+        data = Resources::Get().LoadData(kPath).As<ScriptableGameUnlockTresholds>();
+        failure.reset();
+    } catch (const DataError& error) {
+        failure = error.what();
+        throw;
+    }
+}
+
+void GameUnlockTresholdsService::RequireLoaded() {
+    if (!data) throw DataError(failure.value_or(fmt::format("{}.json: the unlock thresholds are not loaded", kPath)));
 }
 
 const TowerUnlockTreshold* GameUnlockTresholdsService::GetTresholdOfTower(TowerType type) {

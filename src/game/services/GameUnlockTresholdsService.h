@@ -5,6 +5,7 @@
 #include "game/model/ScriptableGameUnlockTresholds.h"
 
 #include <optional>
+#include <string>
 
 namespace hexward {
 
@@ -13,8 +14,11 @@ class GameUnlockTresholdsService {
 public:
     static inline std::optional<ScriptableGameUnlockTresholds>& data = AppStatic();
 
-    // Loads the asset, unless `data` is set already.
+    // Loads the asset, unless `data` is set already. Throws a DataError when it is malformed.
     static void Initialize();
+    // Throws, with what went wrong when they were read, unless the thresholds are loaded. No level can be played
+    // without them.
+    static void RequireLoaded();
 
     // The first record of the type, or null.
     static const TowerUnlockTreshold* GetTresholdOfTower(TowerType type);
@@ -26,6 +30,10 @@ public:
     static int GetMaxLevel();
     // The damage that unlocks the type's last upgrade.
     static int GetMaxTowerDamage(TowerType type);
+
+private:
+    // Why the asset could not be read, once it has failed.
+    static inline std::optional<std::string>& failure = AppStatic();
 };
 
 }  // namespace hexward

@@ -12,6 +12,7 @@
 namespace hexward {
 namespace {
 
+constexpr std::string_view kTemplate = "SoundManager";
 constexpr double kRepeatSeconds = 0.1;
 
 std::string NotFound(std::string_view name) {
@@ -31,8 +32,17 @@ void Parse(const Data& data, Sound& sound) {
 }
 
 SoundController& SoundController::Instance() {
-    if (!instance) instance = Template::Load("SoundManager").Instantiate(Scenes::Get().Root()).Get<SoundController>();
-    return *instance;
+    if (instance) return *instance;
+    SceneObject& root = Scenes::Get().Root();
+    if (!silenced) {
+        try {
+            return *(instance = Template::Load(kTemplate).Instantiate(root).Get<SoundController>());
+        } catch (const DataError& failure) {
+            LogFailure("Loading the sounds", failure);
+            silenced = true;
+        }
+    }
+    return *(instance = root.AddChild(std::string(kTemplate)).Add<SoundController>());
 }
 
 void SoundController::Load(const Fields& fields) {
@@ -44,11 +54,11 @@ void SoundController::Start() {
 }
 
 void SoundController::Play(std::string_view name) {
-    if (!muteState) IdleSource(name).Play();
+    if (!muteState && !silenced) IdleSource(name).Play();
 }
 
 void SoundController::PlayOne(std::string_view name) {
-    if (muteState) return;
+    if (muteState || silenced) return;
     const double now = Clock::Get().Time();
     const auto last = lastPlayManager.find(name);
     if (last != lastPlayManager.end() && now <= last->second + kRepeatSeconds) return;
@@ -58,6 +68,7 @@ void SoundController::PlayOne(std::string_view name) {
 }
 
 void SoundController::Stop(std::string_view name) {
+    if (silenced) return;
     if (!FindSound(name)) return Log::Warn(NotFound(name));
     for (AudioSource& source : activeSoundsManager[std::string(name)]) source.Stop();
 }

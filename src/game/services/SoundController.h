@@ -18,10 +18,13 @@ struct Sound : Playback {
     std::string name;
 };
 
-// Playing or preparing a name that the table lacks throws.
+// Playing or preparing a name that the table lacks throws. A table that cannot be read is told of once, and the game
+// plays on in silence.
 class SoundController : public Behaviour {
 public:
     static inline bool& muteState = AppStatic();
+    // The table could not be read.
+    static inline bool& silenced = AppStatic();
 
     // The scene's player, which the first request creates.
     static SoundController& Instance();
@@ -31,7 +34,9 @@ public:
     // For sounds that come in bursts: restarts a single source, and ignores a repeat that comes too soon.
     void PlayOne(std::string_view name);
     // Makes a source ready ahead of the first play.
-    void Prepare(std::string_view name) { IdleSource(name); }
+    void Prepare(std::string_view name) {
+        if (!silenced) IdleSource(name);
+    }
     void Stop(std::string_view name);
     bool isPlayed(std::string_view name) const;
 

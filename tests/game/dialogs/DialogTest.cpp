@@ -121,8 +121,11 @@ TEST_F(DialogTest, NoKindStaysOpenAfterItsSceneOrAFailedOpening) {
     Play().Step();
     EXPECT_FALSE(Service().isSomeDialogOpen());
 
+    // The layouts are read as the game starts.
+    Quit();
     AddAsset("UI/PanelSettings.json", R"({"name": "NoController", "UiRect": {}})");
     log.ExpectError("NoController");
+    Play();
     Open(Service().OpenSettings(Dialogs()), answers);
     Play().Step();
     EXPECT_FALSE(Service().isSomeDialogOpen());
