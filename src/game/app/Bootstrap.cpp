@@ -1,6 +1,7 @@
 #include "game/app/Bootstrap.h"
 
 #include "engine/app/Application.h"
+#include "engine/ecs/World.h"
 #include "engine/scene/HexMap.h"
 #include "game/board/Grid.h"
 #include "game/board/PortalController.h"
@@ -11,6 +12,7 @@
 #include "game/model/GameEvents.h"
 #include "game/services/EnemyService.h"
 #include "game/services/GameUnlockTresholdsService.h"
+#include "game/services/LoadPrefabSystem.h"
 #include "game/services/PlayerDataService.h"
 #include "game/services/SoundController.h"
 #include "game/services/TowerService.h"
@@ -53,6 +55,14 @@ void CheckPortalsConnect(const CostMaps& maps) {
             throw DataError(fmt::format("{}.json: map.rows: the start portal at ({}, {}) cannot reach every end portal",
                                         Game::CurrentLevel().path, cell.x, cell.y));
         }
+    }
+}
+
+// A kind without its template would fail at every spawn or shot, and a level without all of them does not begin.
+void CheckTemplates() {
+    for (const PrefabType kind : kEnumValues<PrefabType>) {
+        if (World::Get().Exists(LoadPrefabSystem::GetPrefab(kind))) continue;
+        throw DataError(fmt::format("Scenes/Level.json: no entity template is baked for {}", NameOf(kind)));
     }
 }
 
@@ -161,6 +171,7 @@ PortalController& Bootstrap::GeneratePortalEffect(const TileMap& portal, HexMap&
 void Bootstrap::FinishMap() {
     Game::startTiles = FindBlocks(TileName::kStart, *Game::tileMap.start);
     Game::endTiles = FindBlocks(TileName::kEnd, *Game::tileMap.end);
+    CheckTemplates();
     const CostMaps costMaps = Utils::MapCalculateCost();
     CheckPortalsConnect(costMaps);
     GameEvents::tileMap.Publish(costMaps);

@@ -169,20 +169,26 @@ TEST_F(BootstrapTest, AMalformedCatalogueGivesOneErrorAndTheMenu) {
     }
 }
 
-TEST_F(BootstrapTest, AFaultInTheLevelSceneOrInAPortalAlsoLeadsBackToTheMenu) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Level/Spawner.json", R"({"EnemySpawner": {"spriteMaterial": {"color": "green"}}})"},
-        {"Effects/end_portal.json", R"({"PortalController": {}})"},
+TEST_F(BootstrapTest, AFaultInTheLevelSceneItsTemplatesOrAPortalAlsoLeadsBackToTheMenu) {
+    struct Case {
+        std::string file, contents, error;
     };
-    for (const auto& [file, contents] : cases) {
+    const Case cases[] = {
+        {"Level/Spawner.json", R"({"EnemySpawner": {"spriteMaterial": {"color": "green"}}})", "Level/Spawner.json"},
+        {"Effects/end_portal.json", R"({"PortalController": {}})", "Effects/end_portal.json"},
+        // Else every enemy that it should send, or every shot, would fail.
+        {"Level/Templates.json", R"({"name": "Templates"})", "no entity template is baked for TRIANGLE"},
+    };
+    for (const auto& [file, contents, error] : cases) {
         SCOPED_TRACE(file);
         const TempFolder assets;
         assets.Write(file, contents);
         options.assets = assets.Path();
-        log.ExpectError(file);
+        log.ExpectError(error);
         Play();
         Switch("Level");
-        Play().Wait(0.5);
+        // Past the portals, which the templates wait for.
+        Play().Wait(2);
         EXPECT_EQ(State().scene, "Menu");
         EXPECT_EQ(State().errors, 1);
         Quit();
