@@ -24,8 +24,11 @@ TEST_F(SpecialTilesTest, AHealthTileHealsAWoundedEnemyOncePerEntry) {
         const auto& effects = Listen(GameEffectsEvents::FXEffect);
         const Entity wounded = Spawn(HEXAGON, {0, 0}, 5);
         const Entity whole = Spawn(HEXAGON);
+        // Killed on a tile: it stays until the end of the frame, and a heal must not bring it back.
+        const Entity dead = Spawn(HEXAGON, {1, 0}, 10);
         Run("wait 2");
 
+        EXPECT_FALSE(World::Get().Exists(dead));
         EXPECT_EQ(Of<EnemyInfo>(wounded).health, 7);
         EXPECT_EQ(Of<EnemyInfo>(wounded).damageReceived, 3);
         EXPECT_EQ(Of<EnemyInfo>(whole).health, 10);
