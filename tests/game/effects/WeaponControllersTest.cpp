@@ -126,6 +126,9 @@ TEST_F(WeaponTest, BoltsHoldNoMoreThanTheirShareAndHurtOnLettingGo) {
     ASSERT_THAT(held, SizeIs(3));
     EXPECT_THAT(Shown("bolt"), SizeIs(3));
     Of<EnemyInfo>(held[2]).health = 4;
+    std::vector<std::size_t> boltsWhenDealt;
+    GameEvents::towerTotalDealtDamage.Subscribe(listening,
+                                                [&](const auto&) { boltsWhenDealt.push_back(Shown("bolt").size()); });
 
     Play().Wait(0.55);
     EXPECT_THAT(dealt, IsEmpty());
@@ -136,6 +139,7 @@ TEST_F(WeaponTest, BoltsHoldNoMoreThanTheirShareAndHurtOnLettingGo) {
     ASSERT_THAT(dealt, SizeIs(3));
     EXPECT_EQ(dealt[2].damage, 4) << "a killing bolt counts the health that was left";
     EXPECT_EQ(dealt[2].totalDamage, 24);
+    EXPECT_THAT(boltsWhenDealt, testing::ElementsAre(2, 1, 0)) << "each bolt goes out before its blow is counted";
 }
 
 TEST_F(WeaponTest, ABoltThatWasTakenAgainOutlivesItsFirstShot) {
