@@ -3,7 +3,6 @@
 #include "engine/app/Application.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/HexMap.h"
-#include "game/board/Grid.h"
 #include "game/board/PortalController.h"
 #include "game/board/Utils.h"
 #include "game/dialogs/DialogService.h"
@@ -42,19 +41,6 @@ void PaintTile(const TileMap& tile, std::vector<TileMap>& portals) {
             Utils::CreateTitle(*maps.game, {tile.position, TileName::kEmpty});
             portals.push_back(tile);
             break;
-    }
-}
-
-// An enemy that cannot move at all finds its own way out, but one with room to wander would do so for ever.
-void CheckPortalsConnect(const CostMaps& maps) {
-    for (const CostMap& map : maps) {
-        const Grid grid(map);
-        for (const Node& start : grid.starts) {
-            if (start.endCost >= 0 || grid.GetNeighbours(start).empty()) continue;
-            const Vec3 cell = map.At(start.pos.x, start.pos.y).CellPosition;
-            throw DataError(fmt::format("{}.json: map.rows: the start portal at ({}, {}) cannot reach every end portal",
-                                        Game::CurrentLevel().path, cell.x, cell.y));
-        }
     }
 }
 
@@ -173,7 +159,7 @@ void Bootstrap::FinishMap() {
     Game::endTiles = FindBlocks(TileName::kEnd, *Game::tileMap.end);
     CheckTemplates();
     const CostMaps costMaps = Utils::MapCalculateCost();
-    CheckPortalsConnect(costMaps);
+    Utils::CheckPortalsConnect(costMaps);
     GameEvents::tileMap.Publish(costMaps);
     Game::tileMap.isTileMapLoaded = true;
     GameEvents::isGameLoaded.Publish(true);

@@ -1,8 +1,15 @@
 #include "game/board/Utils.h"
 
+#include "engine/data/Data.h"
 #include "engine/scene/HexMap.h"
 #include "game/board/Grid.h"
 #include "game/model/Game.h"
+#include "game/model/ScriptableLevel.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace hexward {
 namespace {
@@ -92,6 +99,32 @@ void Utils::CalculateCostToEndHex(CostMap& map, int endIndex) {
 
 void Utils::CalculateCostToStartHex(CostMap& map) {
     Flood(map, FindPoints(Game::startTiles, map), &TileBasePosition::startCost);
+}
+
+void Utils::CheckPortalsConnect(const CostMaps& maps) {
+    const ScriptableLevel& level = Game::CurrentLevel();
+    const auto refuse = [&level](std::string_view field, std::string_view portal, Vec3 cell, std::string_view why) {
+        throw DataError(fmt::format("{}.json: map.{}: the {} portal at ({}, {}) {}", level.path, field, portal, cell.x,
+                                    cell.y, why));
+    };
+    for (const CostMap& map : maps) {
+        for (const auto& [tiles, portal] : {std::pair{&Game::startTiles, "start"}, std::pair{&Game::endTiles, "end"}}) {
+            for (const TileBasePosition& tile : *tiles) {
+                if (FindPoint(tile.CellPosition, map) != Point::kNull) continue;
+                // When that row is the bottom one of "rows", the origin is what makes it odd.
+                const bool isBottomRow = std::ranges::none_of(
+                    level.map.tiles, [&tile](const TileMap& other) { return other.position.y < tile.CellPosition.y; });
+                refuse(isBottomRow ? "origin" : "rows", portal, tile.CellPosition,
+                       "is on the lowest row that can be walked, which is odd, and the paths leave that row out");
+            }
+        }
+        const Grid grid(map);
+        for (const Node& start : grid.starts) {
+            if (start.endCost < 0) {
+                refuse("rows", "start", map.At(start.pos.x, start.pos.y).CellPosition, "cannot reach every end portal");
+            }
+        }
+    }
 }
 
 Point Utils::FindPoint(Vec3 cellPosition, const CostMap& map) {

@@ -25,6 +25,9 @@ public:
     // Also closes the other end portals, so that nobody bound for this one walks over them.
     static void CalculateCostToEndHex(CostMap& map, int endIndex);
     static void CalculateCostToStartHex(CostMap& map);
+    // Throws a DataError that names the level's file and field when these maps leave some start portal with no way to
+    // some end portal: the enemy would walk for ever, or stand on its portal for ever.
+    static void CheckPortalsConnect(const CostMaps& maps);
 
     // Where a cell stands in the map, or Point::kNull. It takes constant time.
     static Point FindPoint(Vec3 cellPosition, const CostMap& map);

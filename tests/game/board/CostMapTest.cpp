@@ -150,5 +150,35 @@ TEST_F(CostMapTest, AnOddLowestRowIsLeftOutWithThePortalsOnIt) {
     }
 }
 
+// Portals that the cost maps leave out are on no path at all.
+TEST_F(CostMapTest, ALevelLoadsOnlyWhenEveryStartHasAWayToEveryEndOnTheMaps) {
+    const struct {
+        std::vector<std::string> rows;
+        int originRow;
+        std::string error;
+    } cases[] = {
+        {{"S.......E"}, 0, ""},
+        {{"S.......E"},
+         1,
+         "map.origin: the start portal at (0, 1) is on the lowest row that can be walked, which is odd"},
+        {{"S...E", "....."}, -1, ""},
+        {{"S.....", "....E."}, -1, "map.origin: the end portal at (4, -1) is on the lowest row"},
+        {{"S....E", "######"}, 0, "map.rows: the start portal at (0, 1) is on the lowest row"},
+        {{"S#..E"}, 0, "map.rows: the start portal at (0, 0) cannot reach every end portal"},
+    };
+    for (const auto& [rows, originRow, error] : cases) {
+        SCOPED_TRACE(fmt::format("{} from row {}", fmt::join(rows, "/"), originRow));
+        const std::string level =
+            fmt::format(R"({{"uuid": "test", "life": 1, "map": {{"origin": [0, {}], "rows": ["{}"]}}}})", originRow,
+                        fmt::join(rows, R"(", ")"));
+        if (error.empty()) {
+            EXPECT_NO_THROW(LoadLevel(level));
+            continue;
+        }
+        log.ExpectError(error);
+        EXPECT_THROW(LoadLevel(level), PlaytestError);
+    }
+}
+
 }  // namespace
 }  // namespace hexward
