@@ -1,5 +1,6 @@
 #include "game/board/NodeFilters.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -15,7 +16,8 @@ NodeList Best(const NodeList& nodes, RankOf rankOf) {
     for (const Node& node : nodes) {
         if (!node.isWalkable) continue;
         if (!best.empty() && rankOf(node) < rankOf(best.front())) best.clear();
-        if (best.empty() || rankOf(node) == rankOf(best.front())) best.push_back(node);
+        const bool isNew = std::ranges::find(best, node) == best.end();
+        if (best.empty() || (rankOf(node) == rankOf(best.front()) && isNew)) best.push_back(node);
     }
     if (best.empty()) best.push_back({});
     return best;

@@ -61,7 +61,7 @@ TEST(NodeFilters, KeepTheWalkableNodesOfTheBestRankInOrder) {
     } cases[] = {
         {MinCostToEndFilter::filter, {Costing(2, 3), Costing(1, 4), Costing(3, 2), Costing(1, 3)}, {{1, 3}}},
         {MinCostToEndFilter::filter, {Costing(2, 3), Costing(3, 2), Costing(1, 1, false), Costing(1, 4)}, {{3, 2}}},
-        {MaxCostFilter::filter, {Costing(1, 1), Costing(2, 3), Costing(3, 2)}, {{2, 3}, {3, 2}}},
+        {MaxCostFilter::filter, {Costing(1, 1), Costing(2, 3), Costing(3, 2), Costing(2, 3)}, {{2, 3}, {3, 2}}},
         {MaxDiffToEndFilter::filter, {Costing(5, 2), Costing(4, 1), Costing(2, 2)}, {{4, 1}}},
     };
     for (const auto& [filter, nodes, kept] : cases) {
