@@ -1,16 +1,8 @@
 #include "game/board/Grid.h"
 
 #include <algorithm>
-#include <queue>
 
 namespace hexward {
-namespace {
-
-// Odd rows sit half a hexagon to the right.
-constexpr Point kEvenRowNeighbours[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 1}, {-1, 0}, {-1, -1}};
-constexpr Point kOddRowNeighbours[] = {{1, 1}, {1, 0}, {1, -1}, {0, 1}, {-1, 0}, {0, -1}};
-
-}  // namespace
 
 Grid::Grid(const CostMap& map) : nmap(map.SizeX(), map.SizeY()) {
     for (int x = 0; x < map.SizeX(); ++x) {
@@ -29,34 +21,40 @@ void Grid::Block(Point pos) {
 
 NodeList Grid::GetNeighbours(const Node& node) const {
     NodeList neighbours;
-    for (const Point step : node.pos.y & 1 ? kOddRowNeighbours : kEvenRowNeighbours) {
-        const Node& neighbour = GetNode({SaturatingAdd(node.pos.x, step.x), SaturatingAdd(node.pos.y, step.y)});
-        if (neighbour.isWalkable) neighbours.push_back(neighbour);
-    }
+    ForEachNeighbour(node, [&neighbours](const Node& neighbour) { neighbours.push_back(neighbour); });
     return neighbours;
 }
 
-bool Grid::IsPathPossible(const std::vector<Node>& from, const std::vector<Node>& to,
-                          const NodeComparer& comparer) const {
-    return std::ranges::all_of(from, [&](const Node& source) { return CanReach(source, to, comparer); });
+bool Grid::IsPathPossible(const std::vector<Node>& from, const std::vector<Node>& to) const {
+    // A way leads both ways, so one search out from `to` serves every source: a source gets there when it is in `to`
+    // itself, or when a node beside it was found.
+    const Grid found = SearchFrom(to);
+    const auto wasFound = [&found](const Node& node) { return !found.GetNode(node.pos).isWalkable; };
+    return std::ranges::all_of(from, [&](const Node& source) {
+        return std::ranges::find(to, source) != to.end() || std::ranges::any_of(GetNeighbours(source), wasFound);
+    });
 }
 
-bool Grid::CanReach(const Node& source, const std::vector<Node>& to, const NodeComparer& comparer) const {
-    const auto comesLater = [&comparer](const Node& a, const Node& b) { return comparer.Precedes(b, a); };
-    std::priority_queue open(comesLater, std::vector{source});
+Grid Grid::SearchFrom(const std::vector<Node>& to) const {
+    // The order does not matter, and a stack is the cheapest.
+    std::vector<Node> open;
     // A node is blocked as soon as it is found, so none is queued twice.
     Grid unseen = Copy();
-    unseen.Block(source.pos);
-    while (!open.empty()) {
-        const Node node = open.top();
-        open.pop();
-        if (std::ranges::find(to, node) != to.end()) return true;
-        for (const Node& neighbour : unseen.GetNeighbours(node)) {
-            unseen.Block(neighbour.pos);
-            open.push(neighbour);
-        }
+    for (const Node& target : to) {
+        const Node& node = unseen.GetNode(target.pos);
+        if (node != target || !node.isWalkable) continue;
+        open.push_back(node);
+        unseen.Block(node.pos);
     }
-    return false;
+    while (!open.empty()) {
+        const Node node = open.back();
+        open.pop_back();
+        unseen.ForEachNeighbour(node, [&](const Node& neighbour) {
+            open.push_back(neighbour);
+            unseen.Block(neighbour.pos);
+        });
+    }
+    return unseen;
 }
 
 }  // namespace hexward

@@ -1,7 +1,6 @@
 // A cost map seen as a graph: which hexagons touch, and what can be reached from where.
 #pragma once
 
-#include "game/board/NodeComparers.h"
 #include "game/board/NodeFilters.h"
 #include "game/model/Records.h"
 
@@ -32,12 +31,29 @@ public:
         return FilterNodes(GetNeighbours(node), filter);
     }
     static NodeList FilterNodes(const NodeList& nodes, const INodeFilter& filter) { return filter.Filtrate(nodes); }
+    // The same, handed to `visit` one by one: the floods over a whole grid spend half their time on the lists
+    // otherwise. `visit` may block nodes.
+    template <class Visit>
+    void ForEachNeighbour(const Node& node, Visit visit) const {
+        const Point pos = node.pos;
+        for (const Point step : pos.y & 1 ? kOddRowNeighbours : kEvenRowNeighbours) {
+            const Node& neighbour = GetNode({SaturatingAdd(pos.x, step.x), SaturatingAdd(pos.y, step.y)});
+            if (neighbour.isWalkable) visit(neighbour);
+        }
+    }
 
-    // Whether every node of `from`, walkable or not, has a way to some node of `to`.
-    bool IsPathPossible(const std::vector<Node>& from, const std::vector<Node>& to, const NodeComparer& comparer) const;
+    // Whether every node of `from`, walkable or not, has a way to some node of `to`. It takes one walk over the nodes
+    // however many there are in `from`.
+    bool IsPathPossible(const std::vector<Node>& from, const std::vector<Node>& to) const;
 
 private:
-    bool CanReach(const Node& source, const std::vector<Node>& to, const NodeComparer& comparer) const;
+    // Odd rows sit half a hexagon to the right.
+    static constexpr Point kEvenRowNeighbours[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 1}, {-1, 0}, {-1, -1}};
+    static constexpr Point kOddRowNeighbours[] = {{1, 1}, {1, 0}, {1, -1}, {0, 1}, {-1, 0}, {0, -1}};
+
+    // A copy in which the walkable nodes of `to`, and every walkable node that a walk over walkable nodes leads to from
+    // them, are blocked.
+    Grid SearchFrom(const std::vector<Node>& to) const;
 };
 
 }  // namespace hexward

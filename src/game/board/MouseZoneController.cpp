@@ -41,8 +41,7 @@ bool MouseZoneController::PathIsPossible(Cell cell, const CostMaps& maps) {
     return std::ranges::all_of(maps, [cell](const CostMap& map) {
         Grid grid(map);
         grid.Block(Utils::FindPoint(Vec3{cell, 0}, map));
-        return grid.IsPathPossible(grid.starts, grid.ends, ByNodeCostToEnd::instance) &&
-               grid.IsPathPossible(grid.ends, grid.starts, ByNodeCostToStart::instance);
+        return grid.IsPathPossible(grid.starts, grid.ends) && grid.IsPathPossible(grid.ends, grid.starts);
     });
 }
 

@@ -1,4 +1,4 @@
-// The orders in which a search takes up the nodes it has found: the costliest first.
+// Two orders of nodes by their costs, the costliest first.
 #pragma once
 
 #include "game/board/Node.h"

@@ -27,12 +27,12 @@ bool IsWalkable(const Tile* tile) {
 std::vector<Node> NextRing(const std::vector<Node>& ring, const Grid& grid, int steps, Cost cost, CostMap& map) {
     std::vector<Node> next;
     for (const Node& node : ring) {
-        for (const Node& neighbour : grid.GetNeighbours(node)) {
+        grid.ForEachNeighbour(node, [&](const Node& neighbour) {
             TileBasePosition& cell = map.At(neighbour.pos.x, neighbour.pos.y);
-            if (cell.*cost != kUnreached) continue;
+            if (cell.*cost != kUnreached) return;
             cell.*cost = steps;
             next.push_back(neighbour);
-        }
+        });
     }
     return next;
 }

@@ -7,9 +7,10 @@
 namespace hexward {
 namespace {
 
-// Far more than a screen can show, and little enough that placing a tower never stalls a frame for long.
+// Far more than a screen can show. With these two limits, the frame in which a carried tower meets a new cell, or in
+// which one is placed, stays well under 50 ms (docs/performance.md).
 constexpr std::size_t kMaxSide = 128;
-// Each end has a cost map, and a placement searches every one of them from every portal.
+// Each end has a cost map, and a tower that is carried or placed walks over every one of them.
 constexpr std::ptrdiff_t kMaxPortals = 16;
 // Farther out, a float can no longer tell an enemy's steps apart.
 constexpr int kMaxOrigin = 1000;

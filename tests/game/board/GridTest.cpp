@@ -1,5 +1,6 @@
 #include "game/board/GameDebug.h"
 #include "game/board/Grid.h"
+#include "game/board/NodeComparers.h"
 #include "support/LogCheck.h"
 
 #include <gmock/gmock.h>
@@ -40,17 +41,25 @@ TEST(Grid, NeighboursComeInAFixedOrder) {
     EXPECT_EQ(around({0, 0}), (Points{{1, 0}}));
 }
 
-// A sorted container would lose or misplace these nodes: each compares below all the others.
-TEST(Grid, TheSearchCopesWithNodesThatAllCostTheSame) {
+// A wall down column 15, with a gap at the top.
+TEST(Grid, FindsAWayForEverySourceOrFails) {
     Grid grid = OpenField(30, 30);
+    const Node far = grid.GetNode({29, 29});
     const std::vector near{grid.GetNode({0, 0}), grid.GetNode({3, 7})};
-    const std::vector far{grid.GetNode({29, 29})};
+    const Node inTheWall = grid.GetNode({15, 5});
     for (int y = 1; y < 30; ++y) grid.Block({15, y});
-    EXPECT_TRUE(grid.IsPathPossible(near, far, ByNodeCostToEnd::instance));
+    EXPECT_TRUE(grid.IsPathPossible(near, {far}));
+    EXPECT_TRUE(grid.IsPathPossible({}, {far}));
+    EXPECT_FALSE(grid.IsPathPossible(near, {}));
+
     grid.Block({15, 0});
-    EXPECT_FALSE(grid.IsPathPossible(near, far, ByNodeCostToEnd::instance));
-    EXPECT_FALSE(grid.IsPathPossible({far[0], near[0]}, far, ByNodeCostToStart::instance));
-    EXPECT_TRUE(grid.IsPathPossible({}, far, ByNodeCostToEnd::instance));
+    EXPECT_FALSE(grid.IsPathPossible(near, {far}));
+    EXPECT_FALSE(grid.IsPathPossible({far, near[0]}, {far}));
+    // A source's own cell may be blocked, and a source that is a goal needs no way at all.
+    EXPECT_TRUE(grid.IsPathPossible({far, inTheWall}, {far}));
+    grid.Block(far.pos);
+    EXPECT_TRUE(grid.IsPathPossible({far}, {far}));
+    EXPECT_FALSE(grid.IsPathPossible({inTheWall}, {far}));
 }
 
 TEST(NodeFilters, KeepTheWalkableNodesOfTheBestRankInOrder) {
