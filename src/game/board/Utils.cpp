@@ -72,18 +72,23 @@ CostMap Utils::GetMap() {
     const HexMap& board = *Game::tileMap.game;
     const auto [origin, size] = board.Bounds();
     const int droppedRows = origin.y & 1;
+    const Cell corner = origin + Cell{0, droppedRows};
     CostMap map(size.x, size.y - droppedRows);
     for (int x = 0; x < map.SizeX(); ++x) {
         for (int y = 0; y < map.SizeY(); ++y) {
-            const Cell cell = origin + Cell{x, y + droppedRows};
+            const Cell cell = corner + Cell{x, y};
             map.At(x, y) = {
                 .WordPosition = HexMap::CellToWorld(cell),
                 .CellPosition = {cell, 0},
-                .empty = IsWalkable(board.GetTile(cell)),
                 .endCost = kUnreached,
                 .startCost = kUnreached,
             };
         }
+    }
+    // One pass over the painted cells costs less than a lookup for each cell.
+    for (const auto& [cell, tile] : board.PaintedCells()) {
+        const Cell place = cell - corner;
+        if (map.Contains(place.x, place.y)) map.At(place.x, place.y).empty = IsWalkable(tile.get());
     }
     return map;
 }
