@@ -28,33 +28,33 @@ NodeList Grid::GetNeighbours(const Node& node) const {
 bool Grid::IsPathPossible(const std::vector<Node>& from, const std::vector<Node>& to) const {
     // A way leads both ways, so one search out from `to` serves every source: a source gets there when it is in `to`
     // itself, or when a node beside it was found.
-    const Grid found = SearchFrom(to);
-    const auto wasFound = [&found](const Node& node) { return !found.GetNode(node.pos).isWalkable; };
+    const Array2D<char> found = SearchFrom(to);
+    const auto wasFound = [&found](const Node& node) { return found.At(node.pos.x, node.pos.y) != 0; };
     return std::ranges::all_of(from, [&](const Node& source) {
         return std::ranges::find(to, source) != to.end() || std::ranges::any_of(GetNeighbours(source), wasFound);
     });
 }
 
-Grid Grid::SearchFrom(const std::vector<Node>& to) const {
+Array2D<char> Grid::SearchFrom(const std::vector<Node>& to) const {
+    Array2D<char> found(nmap.SizeX(), nmap.SizeY());
     // The order does not matter, and a stack is the cheapest.
-    std::vector<Node> open;
-    // A node is blocked as soon as it is found, so none is queued twice.
-    Grid unseen = Copy();
+    std::vector<Point> open;
+    const auto find = [&found, &open](const Node& node) {
+        char& isFound = found.At(node.pos.x, node.pos.y);
+        if (isFound) return;
+        isFound = 1;
+        open.push_back(node.pos);
+    };
     for (const Node& target : to) {
-        const Node& node = unseen.GetNode(target.pos);
-        if (node != target || !node.isWalkable) continue;
-        open.push_back(node);
-        unseen.Block(node.pos);
+        const Node& node = GetNode(target.pos);
+        if (node == target && node.isWalkable) find(node);
     }
     while (!open.empty()) {
-        const Node node = open.back();
+        const Point pos = open.back();
         open.pop_back();
-        unseen.ForEachNeighbour(node, [&](const Node& neighbour) {
-            open.push_back(neighbour);
-            unseen.Block(neighbour.pos);
-        });
+        ForEachNeighbour(nmap.At(pos.x, pos.y), find);
     }
-    return unseen;
+    return found;
 }
 
 }  // namespace hexward

@@ -32,7 +32,7 @@ public:
     }
     static NodeList FilterNodes(const NodeList& nodes, const INodeFilter& filter) { return filter.Filtrate(nodes); }
     // The same, handed to `visit` one by one: the floods over a whole grid spend half their time on the lists
-    // otherwise. `visit` may block nodes.
+    // otherwise.
     template <class Visit>
     void ForEachNeighbour(const Node& node, Visit visit) const {
         const Point pos = node.pos;
@@ -51,9 +51,8 @@ private:
     static constexpr Point kEvenRowNeighbours[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 1}, {-1, 0}, {-1, -1}};
     static constexpr Point kOddRowNeighbours[] = {{1, 1}, {1, 0}, {1, -1}, {0, 1}, {-1, 0}, {0, -1}};
 
-    // A copy in which the walkable nodes of `to`, and every walkable node that a walk over walkable nodes leads to from
-    // them, are blocked.
-    Grid SearchFrom(const std::vector<Node>& to) const;
+    // Marks the walkable nodes of `to`, and every walkable node that a walk over walkable nodes leads to from them.
+    Array2D<char> SearchFrom(const std::vector<Node>& to) const;
 };
 
 }  // namespace hexward
