@@ -1,5 +1,5 @@
 // The largest boards that a level may have: the test of a cell while a tower is carried, the cost maps that are worked
-// out again after a tower is placed or sold, and the whole frame in which one is placed.
+// out again after a tower is placed or sold, and the longest frame in which one is placed.
 #include "engine/scene/HexMap.h"
 #include "game/board/MouseZoneController.h"
 #include "game/board/Utils.h"
@@ -63,20 +63,23 @@ void PlacementCheck(benchmark::State& state) {
         benchmark::DoNotOptimize(MouseZoneController::PathIsPossible(board.NextCell(), maps));
     }
 }
-BENCHMARK(PlacementCheck)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlacementCheck)->Arg(64)->Arg(96)->Unit(benchmark::kMillisecond);
 
 void Recompute(benchmark::State& state) {
     const LargeBoard board(static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto run : state) benchmark::DoNotOptimize(Utils::MapCalculateCost());
 }
-BENCHMARK(Recompute)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(Recompute)->Arg(64)->Arg(96)->Unit(benchmark::kMillisecond);
 
-// From the release of the finger to the end of the next frame, with the tower built. It is sold between runs.
+// The longest frame of a placement: the finger lifts on a cell that it reached in that same frame, so the cell is
+// tested, the tower is built, and the game takes its step. The tower is sold between runs.
 void PlaceTower(benchmark::State& state) {
     LargeBoard board(static_cast<int>(state.range(0)));
+    const CostMaps maps = Utils::MapCalculateCost();
     const TilePtr tower = Tile::Load("TileMap/Tiles/tower");
     for ([[maybe_unused]] auto run : state) {
         const Cell cell = board.NextCell();
+        if (!MouseZoneController::PathIsPossible(cell, maps)) return state.SkipWithError("the cell was refused");
         Game::tileMap.game->SetTile(cell, tower);
         GameEvents::mouseClickChooseTile.Publish({TowerType::GUN, HexMap::CellToWorld(cell)});
         board.game.Step();
@@ -85,7 +88,7 @@ void PlaceTower(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(PlaceTower)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaceTower)->Arg(64)->Arg(96)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hexward

@@ -7,9 +7,9 @@
 namespace hexward {
 namespace {
 
-// Far more than a screen can show. With these two limits, the frame in which a carried tower meets a new cell, or in
-// which one is placed, stays well under 50 ms (docs/performance.md).
-constexpr std::size_t kMaxSide = 128;
+// Far more than a screen can show. With these two limits, the frame in which a tower is placed stays well under 50 ms
+// (docs/performance.md).
+constexpr std::size_t kMaxSide = 96;
 // Each end has a cost map, and a tower that is carried or placed walks over every one of them.
 constexpr std::ptrdiff_t kMaxPortals = 16;
 // Farther out, a float can no longer tell an enemy's steps apart.
