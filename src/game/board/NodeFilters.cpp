@@ -17,7 +17,7 @@ NodeList Best(const NodeList& nodes, RankOf rankOf) {
         if (!node.isWalkable) continue;
         if (!best.empty() && rankOf(node) < rankOf(best.front())) best.clear();
         const bool isNew = std::ranges::find(best, node) == best.end();
-        if (best.empty() || (rankOf(node) == rankOf(best.front()) && isNew)) best.push_back(node);
+        if (isNew && (best.empty() || rankOf(node) == rankOf(best.front()))) best.push_back(node);
     }
     if (best.empty()) best.push_back({});
     return best;
