@@ -162,6 +162,7 @@ void Bootstrap::FinishMap() {
     Utils::CheckPortalsConnect(costMaps);
     GameEvents::tileMap.Publish(costMaps);
     Game::tileMap.isTileMapLoaded = true;
+    portalsCount = 0;
     GameEvents::isGameLoaded.Publish(true);
 }
 
