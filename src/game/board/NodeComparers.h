@@ -10,14 +10,11 @@ namespace hexward {
 class NodeComparer {
 public:
     // 0 for the same node, +1 when `x` is cheaper, and otherwise -1. Two nodes that cost the same give -1 both ways
-    // round, so sort by `Precedes` and never by this.
+    // round, so this is no order to sort by.
     int Compare(const Node& x, const Node& y) const {
         if (x == y) return 0;
         return std::pair(x.FullCost(), x.*tieCost) < std::pair(y.FullCost(), y.*tieCost) ? 1 : -1;
     }
-
-    // A strict weak ordering that agrees with `Compare` wherever that agrees with itself.
-    bool Precedes(const Node& x, const Node& y) const { return Compare(y, x) > 0; }
 
 protected:
     constexpr explicit NodeComparer(int Node::*tieCost) : tieCost(tieCost) {}

@@ -90,7 +90,6 @@ TEST(NodeComparers, PutTheCostlierFirst) {
     const Node twin{true, {1, 0}, 2, 2};
     EXPECT_EQ(toEnd.Compare(one, twin), -1);
     EXPECT_EQ(toEnd.Compare(twin, one), -1);
-    EXPECT_FALSE(toEnd.Precedes(one, twin) || toEnd.Precedes(twin, one));
 }
 
 TEST(Node, MeasuresAndDescribesItself) {
