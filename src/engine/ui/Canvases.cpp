@@ -73,7 +73,8 @@ void Canvases::GatherTree(SceneObject& object, const Shown& parent) const {
                 .drawnPlacement = parent.drawnPlacement * local,
                 .tint = rect ? Faded(parent.tint, std::min(rect->opacity, 1.0f)) : parent.tint,
                 .clip = parent.clip,
-                .ignoresPointer = parent.ignoresPointer || (rect && rect->ignoresPointer)};
+                .ignoresPointer = parent.ignoresPointer || parent.swallowsPointer || (rect && rect->ignoresPointer),
+                .swallowsPointer = rect && rect->swallowsPointer};
     if (shown.tint.a <= 0 || shown.placement.Determinant() == 0) return;
     if (const auto* button = object.Find<Button>()) {
         shown.tint = Tinted(shown.tint, button->Tint());
@@ -108,7 +109,8 @@ void Canvases::Draw(DrawList& list) const {
 
 SceneObject* Canvases::HitAmong(const std::vector<Shown>& shown, Vec2 point) {
     const auto hit = std::find_if(shown.rbegin(), shown.rend(), [point](const Shown& candidate) {
-        return !candidate.ignoresPointer && candidate.Contains(point) && CatchesPointer(*candidate.object);
+        return !candidate.ignoresPointer && candidate.Contains(point) &&
+               (candidate.swallowsPointer || CatchesPointer(*candidate.object));
     });
     return hit == shown.rend() ? nullptr : hit->object;
 }

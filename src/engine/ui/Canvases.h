@@ -48,6 +48,7 @@ private:
         Color tint;
         std::optional<Rect> clip;
         bool ignoresPointer = false;
+        bool swallowsPointer = false;
 
         Rect VisibleBounds() const;
         bool Contains(Vec2 point) const;

@@ -28,6 +28,8 @@ public:
     float opacity = 1;
     bool clip = false;
     bool ignoresPointer = false;
+    // Catches every press on it, and lets nothing below it act on one.
+    bool swallowsPointer = false;
 
     float Width() const;
     float Height() const;

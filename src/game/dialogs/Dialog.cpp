@@ -48,8 +48,8 @@ Task<> Dialog::Hide() {
     }
     showRoutine.Dispose();
     hiding = true;
-    // A second tap on a button that is on its way out must not act again.
-    Object().Get<UiRect>().ignoresPointer = true;
+    // A second tap on a button that is on its way out must not act again, nor fall through to the board below.
+    Object().Get<UiRect>().swallowsPointer = true;
     if (animationShow.disabled) co_await NextFrame();
     AnimateOut();
     AnswerNothing();

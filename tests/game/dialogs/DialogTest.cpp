@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvases.h"
 #include "game/dialogs/DialogFixture.h"
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
@@ -36,6 +37,12 @@ TEST_F(DialogTest, PauseStopsTheGameAfterItsZoomAndEveryWayOutResumesIt) {
         EXPECT_EQ(TimeScale(), 1);
         EXPECT_FALSE(Service().isSomeDialogOpen());
         EXPECT_FALSE(FindControl("Resume")) << "a dialog on its way out takes no more taps";
+        const auto shown = Canvases::Get().Controls();
+        const auto resume = std::ranges::find(shown, std::string("Resume"), &Control::name);
+        ASSERT_NE(resume, shown.end());
+        const SceneObject* hit = Canvases::Get().HitAt(resume->screenRect.Centre());
+        while (hit && hit != &Dialogs()) hit = hit->Parent();
+        EXPECT_TRUE(hit) << "nor lets them through to what lies below";
         Play().Wait(0.6);
         EXPECT_THAT(answers, ElementsAre(answer));
         EXPECT_THAT(Dialogs().GetChildren(), IsEmpty());
