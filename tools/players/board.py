@@ -30,6 +30,14 @@ TOWER_TYPES = ["GUN", "CANNON", "LASER", "DOUBLE_LASER", "SNIPER", "FLAME", "MAC
                "GRAVITIES", "IMPULSE_GUN"]
 
 
+def ReadAsset(path, overlay=None):
+    """A JSON asset by its resource path, looked for first in the overlay, as the driver's `--assets` does."""
+    for folder in ([overlay] if overlay else []) + [ASSETS]:
+        if (Path(folder) / (path + ".json")).exists():
+            return json.loads((Path(folder) / (path + ".json")).read_text())
+    raise FileNotFoundError(path)
+
+
 def Neighbours(cell):
     x, y = cell
     return [(x + dx, y + dy) for dx, dy in (ODD_ROW if y % 2 else EVEN_ROW)]
@@ -114,15 +122,15 @@ class Board:
 class Level:
     """A level as a player meets it, with the towers that the profile has unlocked there."""
 
-    def __init__(self, path, prefs):
+    def __init__(self, path, prefs, overlay=None):
         self.path = path
-        data = json.loads((ASSETS / (path + ".json")).read_text())
+        data = ReadAsset(path, overlay)
         self.life = data["life"]
         self.start_money = data.get("startMoney", 0)
         self.board = Board(data["map"]["rows"], data["map"].get("origin", [0, 0]))
         catalogue = data.get("towersConfig") or "Settings/TowerSettings"
-        towers = json.loads((ASSETS / (catalogue + ".json")).read_text())["towers"]
-        unlocks = json.loads((ASSETS / "Levels" / "GameUnlockTresholds.json").read_text())["towerTresholds"]
+        towers = ReadAsset(catalogue, overlay)["towers"]
+        unlocks = ReadAsset("Levels/GameUnlockTresholds", overlay)["towerTresholds"]
         player = json.loads(json.loads(prefs.read_text() or "{}").get("PlayerData", "{}"))
         damage = {TOWER_TYPES[record["type"]]: record["totalDamage"] for record in player.get("towerStatistics", [])}
         thresholds = {record["type"]: record for record in reversed(unlocks)}
@@ -192,22 +200,28 @@ def Play(plan_of, description):
     arguments.add_argument("prefs", type=Path, help="the profile on reaching it; it is copied and left as it is")
     arguments.add_argument("--seed", type=int, default=1)
     arguments.add_argument("--driver", type=Path, default=DRIVER)
+    arguments.add_argument("--assets", type=Path, help="a folder of assets searched ahead of the shipped ones")
     arguments.add_argument("--script", action="store_true", help="print the moves instead of playing them")
     options = arguments.parse_args()
-    outcome, life, script = PlayLevel(plan_of, options.level, options.prefs, options.seed, options.driver)
-    print(script if options.script else f"{outcome} {life}")
+    outcome, life, wave, script = PlayLevel(plan_of, options.level, options.prefs, options.seed, options.driver,
+                                      options.assets)
+    print(script if options.script else f"{outcome} {life} (wave {wave})")
 
 
-def PlayLevel(plan_of, path, prefs, seed, driver=DRIVER):
-    """Returns the outcome, the lives left and the script."""
+def Driver(driver, overlay, *arguments):
+    """The driver's command line at 20 frames a second."""
+    return [str(driver), "--fps", "20"] + (["--assets", str(overlay)] if overlay else []) + list(arguments)
+
+
+def PlayLevel(plan_of, path, prefs, seed, driver=DRIVER, overlay=None):
+    """Returns the outcome, the lives left, the last wave that began and the script."""
     with tempfile.TemporaryDirectory() as folder:
         copy = Path(folder) / "prefs.json"
         shutil.copyfile(prefs, copy)
-        plan = plan_of(Level(path, copy), random.Random(seed))
+        plan = plan_of(Level(path, copy, overlay), random.Random(seed))
         script = plan.Script()
-        run = subprocess.run([str(driver), "--fps", "20", "--seed", str(seed), "--prefs", str(copy), "-"],
-                             input=script, capture_output=True, text=True)
+        run = subprocess.run(Driver(driver, overlay, "--seed", str(seed), "--prefs", str(copy), "-"), input=script, capture_output=True, text=True)
     if run.returncode != 0:
         raise RuntimeError(f"{path}, seed {seed}: {run.stderr.strip().splitlines()[-1:]}")
     state = json.loads(run.stdout.strip().splitlines()[-1])
-    return state["outcome"] or "unfinished", max(state["life"], 0), script
+    return state["outcome"] or "unfinished", max(state["life"], 0), state["wave"], script
