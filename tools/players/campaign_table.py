@@ -57,7 +57,7 @@ def ClearlyEasier(before, after, kind):
 
 
 def main():
-    arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    arguments = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     arguments.add_argument("--runs", type=int, default=10)
     arguments.add_argument("--jobs", type=int, default=12)
     arguments.add_argument("--only", default="", help="names of levels to play, such as Hourglass,Trident")

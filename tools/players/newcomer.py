@@ -24,4 +24,4 @@ def Moves(level, chance):
 
 
 if __name__ == "__main__":
-    board.Play(Moves, __doc__.splitlines()[0])
+    board.Play(Moves, __doc__.split("\n\n")[0])
