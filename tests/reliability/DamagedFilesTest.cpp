@@ -246,6 +246,8 @@ TEST_F(ShippedFileTest, ADamagedOneNamesItselfAndNeverShutsThePlayerIn) {
                              "Levels/Planets"}) {
         for (const char* contents : {"", "{"}) cases.emplace_back(std::string(file) + ".json", contents);
     }
+    // It reads well, but the pause could never be made from it.
+    cases.emplace_back("UI/Stop.json", R"({"name": "Stop", "StopGameController": {"mute": 5}})");
     // Only its start step finds that its cards cannot be made.
     cases.emplace_back("UI/TankStudio/Card.json", R"({"name": "Card", "TankButton": {}})");
 

@@ -88,12 +88,16 @@ void Scenes::Build(const ObjectRecipe& recipe, SceneObject& object, Loading& loa
     for (const ObjectRecipe& child : recipe.children) Build(child, object.AddChild(""), loading);
 }
 
-void Scenes::LoadAndCreate(const Loading& loading) {
+void Scenes::ReadFields(const Loading& loading) {
     for (const auto& [behaviour, attached] : loading) {
         const Fields fields(behaviour->Object(), attached->layers);
         behaviour->Load(fields);
         fields.RejectUnread();
     }
+}
+
+void Scenes::LoadAndCreate(const Loading& loading) {
+    ReadFields(loading);
     for (const auto& entry : loading) SceneObject::Create(*entry.first);
 }
 

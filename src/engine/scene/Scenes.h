@@ -49,6 +49,7 @@ private:
     void SwitchTo(const std::string& name);
     void QueueStart(Behaviour& behaviour);
     static void Build(const ObjectRecipe& recipe, SceneObject& object, Loading& loading);
+    static void ReadFields(const Loading& loading);
     static void LoadAndCreate(const Loading& loading);
     static void Retire(SceneObject& top);
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace hexward {
 namespace {
@@ -93,6 +94,15 @@ SceneObject& Template::Instantiate(SceneObject& parent) const {
 
 SceneObject& Template::InstantiateAt(Vec3 position) const {
     return Scenes::Get().Instantiate(*this, Scenes::Get().Root(), position);
+}
+
+void Template::CheckFields() const {
+    if (!recipe) throw std::runtime_error("the template is not set");
+    // Outside the scene, and never created: nothing in it starts, subscribes or is told that it goes.
+    SceneObject scratch("");
+    Scenes::Loading loading;
+    Scenes::Build(*recipe, scratch, loading);
+    Scenes::ReadFields(loading);
 }
 
 void Parse(const Data& data, Template& value) {

@@ -28,7 +28,7 @@ DialogService::DialogService() {
     std::vector<std::string> told;
     for (const DialogsTypes kind : kEnumValues<DialogsTypes>) {
         try {
-            Template::Load(TemplatePath(kind));
+            Template::Load(TemplatePath(kind)).CheckFields();
         } catch (const DataError& failure) {
             failures[IndexOf(kind)] = failure.what();
             // Several layouts share their buttons, and one damaged button is one fault.

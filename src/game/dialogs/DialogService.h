@@ -44,7 +44,8 @@ using DialogTask = Task<std::optional<T>>;
 
 class DialogService {
 public:
-    // Reads every layout, and logs each fault once. A kind whose layout is malformed never opens.
+    // Reads every layout and the values in it, and logs each fault once. A kind whose layout is malformed, or holds a
+    // wrong value, never opens.
     DialogService();
 
     // Makes every dialog hide and give the empty answer.
