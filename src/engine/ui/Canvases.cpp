@@ -73,8 +73,8 @@ void Canvases::GatherTree(SceneObject& object, const Shown& parent) const {
                 .drawnPlacement = parent.drawnPlacement * local,
                 .tint = rect ? Faded(parent.tint, std::min(rect->opacity, 1.0f)) : parent.tint,
                 .clip = parent.clip,
-                .ignoresPointer = parent.ignoresPointer || parent.swallowsPointer || (rect && rect->ignoresPointer),
-                .swallowsPointer = rect && rect->swallowsPointer};
+                .ignoresPointer = parent.ignoresPointer || (rect && rect->ignoresPointer),
+                .heldBy = rect && rect->swallowsPointer ? &object : parent.heldBy};
     if (shown.tint.a <= 0 || shown.placement.Determinant() == 0) return;
     if (const auto* button = object.Find<Button>()) {
         shown.tint = Tinted(shown.tint, button->Tint());
@@ -110,9 +110,10 @@ void Canvases::Draw(DrawList& list) const {
 SceneObject* Canvases::HitAmong(const std::vector<Shown>& shown, Vec2 point) {
     const auto hit = std::find_if(shown.rbegin(), shown.rend(), [point](const Shown& candidate) {
         return !candidate.ignoresPointer && candidate.Contains(point) &&
-               (candidate.swallowsPointer || CatchesPointer(*candidate.object));
+               (candidate.heldBy == candidate.object || CatchesPointer(*candidate.object));
     });
-    return hit == shown.rend() ? nullptr : hit->object;
+    if (hit == shown.rend()) return nullptr;
+    return hit->heldBy ? hit->heldBy : hit->object;
 }
 
 SceneObject* Canvases::HitAt(Vec2 point) const {

@@ -48,7 +48,8 @@ private:
         Color tint;
         std::optional<Rect> clip;
         bool ignoresPointer = false;
-        bool swallowsPointer = false;
+        // The nearest object at or above it that holds every press, which then gets the press in its place.
+        SceneObject* heldBy = nullptr;
 
         Rect VisibleBounds() const;
         bool Contains(Vec2 point) const;

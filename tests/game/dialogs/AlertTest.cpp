@@ -1,3 +1,4 @@
+#include "engine/ui/Canvases.h"
 #include "engine/ui/Image.h"
 #include "game/board/MouseZoneController.h"
 #include "game/dialogs/DialogFixture.h"
@@ -174,6 +175,19 @@ TEST_P(MessageTest, OneAtAnyMomentOfAPlacementLeavesTheGamePlayable) {
         ASSERT_THAT(State().dialogs, IsEmpty());
         ASSERT_FALSE(MouseZoneController::isCreatingTowerPhase());
     }
+}
+
+TEST_F(AlertTest, APressOnAnAlertOnItsWayOutReachesNoneBelowIt) {
+    LoadHall();
+    Alert({.description = "one"});
+    Alert({.description = "two"});
+    Play().Wait(1);
+    const auto shown = Canvases::Get().Controls();
+    const auto confirm = std::ranges::find(shown, std::string("Confirm"), &Control::name);
+    ASSERT_NE(confirm, shown.end());
+    Run("tap Confirm");
+    const SceneObject* leaving = Dialogs().GetChildren().back().get();
+    EXPECT_EQ(Canvases::Get().HitAt(confirm->screenRect.Centre()), leaving);
 }
 
 }  // namespace
