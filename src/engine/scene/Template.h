@@ -40,7 +40,8 @@ public:
     SceneObject& Instantiate(SceneObject& parent) const;
     // At the top of the scene.
     SceneObject& InstantiateAt(Vec3 position) const;
-    // Reads every value that making it would read, and throws what is wrong with one. It makes nothing.
+    // Reads every value that making it would read, and throws what is wrong with one. It makes nothing, so a path that
+    // leads out of the template, into the scene, is found nowhere.
     void CheckFields() const;
 
 private:
