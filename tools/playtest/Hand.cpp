@@ -42,7 +42,13 @@ void Hand::PickUp(Vec2 button) {
 
 void Hand::PutDown(Cell cell) {
     MoveTo(AimAt(cell));
-    if (IsMouse()) Press(AimAt(cell));
+    if (IsMouse()) {
+        // A mouse takes a moment to get there, and by then the sheet that the tower came from has slid away.
+        for (int frame = 0; frame < session.Options().fps / 2 && Canvases::Get().HitAt(AimAt(cell)); ++frame) {
+            MoveTo(AimAt(cell));
+        }
+        Press(AimAt(cell));
+    }
     Release();
 }
 
