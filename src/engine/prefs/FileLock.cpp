@@ -10,10 +10,19 @@ namespace hexward {
 
 std::error_code FileLock::Take(const std::string& path) {
     Release();
-    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (file < 0) return {errno, std::generic_category()};
+    // A lock that is a link is never followed: whoever made it could send what we create, or open, anywhere. Nor does
+    // a pipe of that name keep the open waiting.
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int file = open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+    const int openError = errno;
+    // A lock needs no right to write: one left by another user, or a folder of that name, is locked once open to read.
+    if (file < 0) file = open(path.c_str(), O_RDONLY | kFlags);
+    if (file < 0) return {openError, std::generic_category()};
     // One that the whole open file holds, not the process: a second open in this process is refused too.
-    if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+    int locked = 0;
+    do locked = flock(file, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
         const std::error_code error(errno, std::generic_category());
         close(file);
         return error;

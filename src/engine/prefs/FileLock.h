@@ -15,8 +15,8 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Takes the lock named by the file `path`, making the file if it must, without waiting.
-    // Gives std::errc::operation_would_block when another holds it.
+    // Takes the lock named by the file `path`, making the file if it must, without waiting. A file that may only be
+    // read, or a folder, serves as well; a link does not. Gives std::errc::operation_would_block when another holds it.
     std::error_code Take(const std::string& path);
     bool IsHeld() const { return descriptor >= 0; }
 

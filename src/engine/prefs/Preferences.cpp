@@ -29,9 +29,27 @@ std::string FreeNameBeside(const std::string& path) {
     return name;
 }
 
+// The file that `path` finally names, through however many links. Saves go beside that file and over it, so that
+// every name of one file shares one lock, and a link stays a link. Nothing for links that lead round in a loop.
+std::string FileNamedBy(std::string path) {
+    // As many as the system itself follows.
+    constexpr int kMostLinks = 40;
+    std::error_code error;
+    for (int links = 0; fs::is_symlink(path, error); ++links) {
+        const fs::path target = fs::read_symlink(path, error);
+        if (error || links == kMostLinks) {
+            Log::Error("The links from {} lead to no file; progress will not be saved", path);
+            return {};
+        }
+        // A relative link starts from the folder that holds it.
+        path = target.is_absolute() ? target.string() : (fs::path(path).parent_path() / target).string();
+    }
+    return path;
+}
+
 }  // namespace
 
-Preferences::Preferences(std::string file) : path(std::move(file)) {
+Preferences::Preferences(std::string file) : path(file.empty() ? file : FileNamedBy(std::move(file))) {
     if (path.empty()) return;
     TakeLock();
     Load();
@@ -56,8 +74,9 @@ void Preferences::Set(std::string_view key, Value value) {
     Save();
 }
 
-// When the lock fails for another reason than another copy, mostly a folder that is not there yet, this copy saves
-// as well as it can and tries again at each save.
+// A folder that is not there yet holds no other copy's file, and no save of ours can land there either: the lock is
+// tried again at each save. Any other failure leaves this copy unable to tell whether another one writes the file,
+// and so it writes nothing.
 void Preferences::TakeLock() {
     const std::error_code error = lock.Take(path + ".lock");
     if (!error) {
@@ -66,6 +85,11 @@ void Preferences::TakeLock() {
     } else if (error == std::errc::operation_would_block) {
         inUseElsewhere = true;
         Log::Warn("Another copy of the game is using {}: this one will save nothing", path);
+    } else if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+        cannotTell = true;
+        Log::Warn(
+            "{}.lock cannot be taken ({}), so another copy of the game may be using {}: this one will save nothing",
+            path, error.message(), path);
     }
 }
 
@@ -76,7 +100,7 @@ void Preferences::Load() {
     if (!fs::is_regular_file(path, ignored)) {
         Log::Error("{} is not a file; progress will not be saved", path);
         path.clear();
-    } else if (!ReadValues() && !inUseElsewhere) {
+    } else if (!ReadValues() && !MayBeInUseElsewhere()) {
         SetFileAside();
         Save();
     }
@@ -112,8 +136,8 @@ void Preferences::SetFileAside() {
 
 void Preferences::Save() {
     if (path.empty()) return;
-    if (!lock.IsHeld() && !inUseElsewhere) TakeLock();
-    if (inUseElsewhere) return;
+    if (!lock.IsHeld() && !MayBeInUseElsewhere()) TakeLock();
+    if (MayBeInUseElsewhere()) return;
 
     auto json = nlohmann::json::object();
     for (const auto& [key, value] : values) {

@@ -16,7 +16,7 @@ namespace hexward {
 //
 // Of the copies of the game that run on one file, the first to open it is the only one that writes it, for as long as
 // it runs. A later one reads it and keeps its own changes in memory, rather than overwrite the first one's progress
-// with what it read at its start.
+// with what it read at its start. A copy given a link to the file is one of them.
 class Preferences : public Facility<Preferences> {
 public:
     // Reads the file, if it exists. With no path the values live in memory only.
@@ -24,6 +24,11 @@ public:
 
     // Whether another running copy has the file, so that nothing is saved. It is never given back to this copy.
     bool IsInUseElsewhere() const { return inUseElsewhere; }
+    // Whether this copy could not take the file's lock, nor see another copy's, and so saves nothing either, for fear
+    // of writing over one that runs.
+    bool CannotTellIfInUseElsewhere() const { return cannotTell; }
+    // Either of the two: this copy saves nothing.
+    bool MayBeInUseElsewhere() const { return inUseElsewhere || cannotTell; }
 
     bool Contains(std::string_view key) const { return values.contains(key); }
 
@@ -44,11 +49,13 @@ private:
     void SetFileAside();
     void Save();
 
+    // The file itself, never a link to it.
     std::string path;
     std::map<std::string, Value, std::less<>> values;
     bool unsaved = false;
     FileLock lock;
     bool inUseElsewhere = false;
+    bool cannotTell = false;
 };
 
 }  // namespace hexward

@@ -14,17 +14,23 @@ constexpr float kWarpRadius = 0.11f;
 constexpr int kStarsPerSecond = 100;
 
 // The player learns it at the first menu, whatever follows.
-bool& toldOfOtherCopy = AppStatic(false);
+bool& toldWhyNothingIsSaved = AppStatic(false);
 
-void TellOfOtherCopy() {
-    toldOfOtherCopy = true;
-    AlertConfig config{.title = "Already running",
-                       .description =
-                           "Hexward is open in another window too.<br><br>You can play here, but this "
-                           "window saves nothing, so that your progress in the other one stays safe.",
-                       .confirmText = "OK",
-                       .showBackground = true,
-                       .dialogWidth = 1100};
+void TellWhyNothingIsSaved(const Preferences& preferences) {
+    toldWhyNothingIsSaved = true;
+    AlertConfig config{.confirmText = "OK", .showBackground = true, .dialogWidth = 1100};
+    if (preferences.IsInUseElsewhere()) {
+        config.title = "Already running";
+        config.description =
+            "Hexward is open in another window too.<br><br>You can play here, but this window saves nothing, so that "
+            "your progress in the other one stays safe.";
+    } else {
+        config.title = "Not saving";
+        config.description =
+            "Hexward cannot tell whether it is open in another window too, as the lock file beside your progress "
+            "cannot be opened.<br><br>You can play here, but this window saves nothing, so that no progress is "
+            "overwritten.";
+    }
     Run(Scenes::Get().SceneLifetime(),
         Game::dialogService->OpenAlert(Game::canvasDialog->Object(), std::move(config), true));
 }
@@ -44,7 +50,8 @@ void MenuController::Start() {
         if (startGameButton->WorldPosition() != warp->Object().WorldPosition()) SetWarpPosition();
     });
     warp->Object().SetActive(true);
-    if (Preferences::Get().IsInUseElsewhere() && !toldOfOtherCopy) TellOfOtherCopy();
+    const Preferences& preferences = Preferences::Get();
+    if (preferences.MayBeInUseElsewhere() && !toldWhyNothingIsSaved) TellWhyNothingIsSaved(preferences);
 }
 
 void MenuController::SetWarpPosition() {

@@ -70,6 +70,32 @@ TEST_F(PreferencesTest, AFolderInPlaceOfTheFileIsLeftAlone) {
     EXPECT_EQ(folder.Read("prefs.json/letter"), "keep me");
 }
 
+// Whatever a link leads to, it is left a link.
+TEST_F(PreferencesTest, ALinkThatLeadsToNoFileIsLeftAlone) {
+    namespace fs = std::filesystem;
+    const struct {
+        std::vector<std::pair<std::string, std::string>> links;
+        std::string error;
+    } cases[] = {
+        {{{"prefs.json", "prefs.json"}}, "lead to no file"},
+        {{{"prefs.json", "other.json"}, {"other.json", "prefs.json"}}, "lead to no file"},
+        {{{"prefs.json", "folder"}}, "is not a file"},
+        {{{"prefs.json", "missing/prefs.json"}}, "cannot be saved"},
+    };
+    fs::create_directory(folder.Path("folder"));
+    for (const auto& [links, error] : cases) {
+        SCOPED_TRACE(links.back().second);
+        for (const auto& [link, target] : links) fs::create_symlink(target, folder.Path(link));
+        log.ExpectError(error);
+        Preferences(file).SetInt("score", 1);
+        for (const auto& [link, target] : links) {
+            std::error_code notALink;
+            EXPECT_EQ(fs::read_symlink(folder.Path(link), notALink), target);
+            fs::remove(folder.Path(link));
+        }
+    }
+}
+
 TEST_F(PreferencesTest, AFailedWriteIsReportedAndMadeGoodByTheNext) {
     const std::string homeless = folder.Path("missing/prefs.json");
     {

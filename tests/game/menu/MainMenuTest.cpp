@@ -6,6 +6,8 @@
 #include "game/menu/MenuController.h"
 #include "game/services/PlayerDataService.h"
 
+#include <filesystem>
+
 namespace hexward {
 namespace {
 
@@ -34,25 +36,44 @@ TEST_F(MainMenuTest, SettingsOutlastTheRun) {
     EXPECT_TRUE(Named("MeshDeform").Get<Toggle>().IsOn());
 }
 
-TEST_F(MainMenuTest, ASecondCopyTellsThePlayerOnceAndSavesNothing) {
+// A copy that finds the lock held, and one that cannot open it at all: neither may write over what another copy saves.
+TEST_F(MainMenuTest, ACopyThatSavesNothingTellsThePlayerOnceAndWhy) {
     const std::string saved = R"({"FPS": 1, "PlayerData": "{\"level\":3,\"xpToNextLevel\":100}"})";
-    folder.Write("preferences.json", saved);
     options.preferencesFile = folder.Path("preferences.json");
-    // As the first copy holds it.
+    const std::string lock = options.preferencesFile + ".lock";
     FileLock first;
-    ASSERT_FALSE(first.Take(options.preferencesFile + ".lock"));
+    const struct {
+        std::function<void()> make;
+        std::string title, why, warning;
+    } cases[] = {
+        // As the first copy holds it.
+        {[&] { ASSERT_FALSE(first.Take(lock)); }, "Already running", "Hexward is open in another window too.",
+         "Another copy of the game is using"},
+        // A lock that leads elsewhere is never opened.
+        {[&] { std::filesystem::create_symlink(folder.Path("elsewhere"), lock); }, "Not saving",
+         "Hexward cannot tell whether it is open in another window too, as the lock file beside your progress cannot "
+         "be opened.",
+         "another copy of the game may be using"},
+    };
+    for (const auto& [make, title, why, warning] : cases) {
+        SCOPED_TRACE(title);
+        Quit();
+        folder.Write("preferences.json", saved);
+        std::filesystem::remove(lock);
+        make();
 
-    Run("wait 1");
-    EXPECT_THAT(State().dialogs, ElementsAre("ALERT"));
-    EXPECT_THAT(State().texts, IsSupersetOf({"level 3", "Already running", "Hexward is open in another window too."}));
-    Run("tap OK\n tap Settings\n tap Fps");
-    EXPECT_EQ(Preferences::Get().GetInt("FPS", -1), 0);
-    PlayerDataService::Save();
-    Scenes::Get().Load("Menu");
-    Run("wait 1");
-    EXPECT_THAT(State().dialogs, IsEmpty());
-    EXPECT_EQ(folder.Read("preferences.json"), saved);
-    EXPECT_THAT(log.Warnings(), Contains(HasSubstr("Another copy of the game")).Times(1));
+        Run("wait 1");
+        EXPECT_THAT(State().dialogs, ElementsAre("ALERT"));
+        EXPECT_THAT(State().texts, IsSupersetOf(std::vector<std::string>{"level 3", title, why}));
+        Run("tap OK\n tap Settings\n tap Fps");
+        EXPECT_EQ(Preferences::Get().GetInt("FPS", -1), 0);
+        PlayerDataService::Save();
+        Scenes::Get().Load("Menu");
+        Run("wait 1");
+        EXPECT_THAT(State().dialogs, IsEmpty());
+        EXPECT_EQ(folder.Read("preferences.json"), saved);
+        EXPECT_THAT(log.Warnings(), Contains(HasSubstr(warning)).Times(1));
+    }
 }
 
 TEST_F(MainMenuTest, TheBarShowsTheWayToTheNextLevel) {
