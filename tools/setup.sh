@@ -45,17 +45,30 @@ build() {
     cmake --build "$root/build/$preset" --target "${@:-all}"
 }
 
-# run_tests PRESET runs each test program as one process, in shuffled order, and closes with the totals.
+# run_tests PRESET runs each test program in shuffled order, split into a process for each core (TEST_JOBS of them if
+# that is set), and closes with the totals.
 run_tests() {
-    local program log passed=0 failed=0 failures
+    local program log passed=0 failed=0 failures shard shards=${TEST_JOBS:-$(nproc)}
     for program in hexward-engine-tests hexward-tests hexward-reliability-tests; do
         log=$root/build/$1/$program.log
-        if ! (set -o pipefail && "$root/build/$1/$program" --gtest_shuffle --gtest_brief=1 2>&1 | tee "$log"); then
-            # A crash or a sanitizer report names no failed test, but is a failure all the same.
-            failures=$(grep -c '^\[  FAILED  \] .* ms)$' "$log" || true)
-            failed=$((failed + (failures > 0 ? failures : 1)))
-        fi
-        passed=$((passed + $(awk '/^\[  PASSED  \]/ { count = $4 } END { print count + 0 }' "$log")))
+        for ((shard = 0; shard < shards; ++shard)); do
+            if GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
+                "$root/build/$1/$program" --gtest_shuffle --gtest_brief=1 >"$log.$shard" 2>&1; then
+                echo 0 >"$log.$shard.status"
+            else
+                echo $? >"$log.$shard.status"
+            fi &
+        done
+        wait
+        for ((shard = 0; shard < shards; ++shard)); do cat "$log.$shard"; done | tee "$log"
+        for ((shard = 0; shard < shards; ++shard)); do
+            if [[ $(cat "$log.$shard.status") != 0 ]]; then
+                # A crash or a sanitizer report names no failed test, but is a failure all the same.
+                failures=$(grep -c '^\[  FAILED  \] .* ms)$' "$log.$shard" || true)
+                failed=$((failed + (failures > 0 ? failures : 1)))
+            fi
+            passed=$((passed + $(awk '/^\[  PASSED  \]/ { count = $4 } END { print count + 0 }' "$log.$shard")))
+        done
     done
     echo "$passed passed, $failed failed"
     ((failed == 0))
