@@ -2,19 +2,35 @@
 // those the file in question is still in the test's temporary folder.
 #include "engine/app/Application.h"
 #include "engine/data/Resources.h"
+#include "engine/scene/HexMap.h"
 #include "engine/scene/Scenes.h"
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
+#include "game/model/GameEvents.h"
+#include "game/services/PlayerDataService.h"
+#include "game/services/TowerService.h"
+#include "platform/Paths.h"
+#include "playtest/GameState.h"
+#include "reliability/DamageByKind.h"
 #include "reliability/ReliabilityTest.h"
 #include "reliability/Rules.h"
 #include "reliability/Vandal.h"
 #include "reliability/WayOut.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 namespace hexward {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ContainsRegex;
 using testing::Each;
 using testing::ElementsAre;
@@ -271,6 +287,194 @@ TEST_F(ShippedFileTest, ADamagedOneNamesItselfAndNeverShutsThePlayerIn) {
         EXPECT_THAT(errors, SizeIs(testing::AllOf(testing::Ge(1), testing::Le(2))));
         Quit();
     }
+}
+
+// The JSON files that the game ships, as "UI/Stop.json", found afresh on each run so that a new one joins by itself.
+std::vector<std::string> ShippedJsonFiles() {
+    const fs::path folder = AssetsFolder();
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            files.push_back(entry.path().lexically_relative(folder).generic_string());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string ReadShipped(const std::string& file) {
+    std::ostringstream text;
+    text << std::ifstream(AssetsFolder() + "/" + file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+const std::vector<std::string>& TableFiles() {
+    static const std::vector<std::string> files = ShippedJsonFiles();
+    return files;
+}
+
+// A promise of the visit that did not hold, although nothing had been logged.
+struct Broken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Every shipped file, damaged in every way in turn. Whatever the damage, the player can get back to the main menu by
+// their controls, the first error names the file, and a damage that the game takes without a word leaves it giving the
+// player all that the file is there for.
+class DamageTableTest : public ReliabilityTest {
+protected:
+    DamageTableTest() : file(TableFiles().at(static_cast<std::size_t>(GetParam()))) {
+        log.ExpectError("");
+        // The visit plays a while, and at 20 frames a second that costs least.
+        options.fps = 20;
+    }
+
+    void TryCase(const Damage& damage) {
+        StillAlive();
+        const std::string name = fmt::format("{} | {} | {}", file, KindName(damage.kind), damage.path);
+        AddAsset(file, damage.text);
+        caseStart = std::ssize(log.Errors());
+        std::string broken;
+        try {
+            Play();
+            if (Application::Get().IsQuitRequested()) {
+                if (CaseErrors().empty()) broken = "the game quit without an error";
+            } else {
+                Tour();
+            }
+        } catch (const Broken& failure) {
+            broken = failure.what();
+        } catch (const std::exception& failure) {
+            if (CaseErrors().empty()) broken = std::string("the game refused without an error: ") + failure.what();
+        }
+        if (broken.empty() && !Application::Get().IsQuitRequested()) {
+            try {
+                ReturnToMainMenu(Play());
+            } catch (const std::exception& failure) {
+                broken = std::string("the player is shut in: ") + failure.what();
+            }
+        }
+        const auto errors = CaseErrors();
+        if (broken.empty() && !errors.empty() && errors.front().find(file) == std::string::npos) {
+            broken = "the first error names another file: " + errors.front();
+        }
+        if (!broken.empty()) {
+            ADD_FAILURE() << name << ": " << broken << (errors.empty() ? "" : "\n    first error: " + errors.front());
+        }
+        ++tried;
+        Quit();
+    }
+
+    std::vector<std::string> CaseErrors() const { return {log.Errors().begin() + caseStart, log.Errors().end()}; }
+
+    // Holds unless something has been logged since the case began, when the game no longer owes it.
+    void Promise(bool holds, std::string_view what) const {
+        if (!holds && CaseErrors().empty()) throw Broken(std::string(what));
+    }
+
+    // Runs commands that a player can always give, and stops the visit when the game refuses after an error.
+    void Do(std::string_view script) {
+        try {
+            Run(script);
+        } catch (const PlaytestError& refused) {
+            Promise(false, fmt::format("'{}' is refused: {}", script, refused.what()));
+            throw;
+        }
+    }
+
+    // The menu's lists, then the first level: a tower from the bar, the first wave, the pause and the tower sheet.
+    void Tour() {
+        Do("tap Start Game\n tap Easy\n wait 1");
+        Promise(IsOpen(DialogsTypes::LEVEL_STUDIO) && HasLevelButtons(), "the easy list shows levels");
+        ReturnToMainMenu(Play());
+        Do("tap Planets");
+        const std::string planet = FirstPlanetName();
+        Promise(Play().RunUntil([&] { return static_cast<bool>(FindControl(planet)); }, 5), "the planets come");
+        Do("tap " + planet + "\n wait 1");
+        Promise(IsOpen(DialogsTypes::LEVEL_STUDIO) && HasLevelButtons(), "a planet shows levels");
+        ReturnToMainMenu(Play());
+        Do("tap Settings\n wait 1");
+        Promise(IsOpen(DialogsTypes::SETTINGS), "the settings open");
+        ReturnToMainMenu(Play());
+
+        EnterFirstLevel(Play());
+        Promise(GameEvents::isGameLoaded.Value(), "the level loads");
+        PlayLevel();
+    }
+
+    void PlayLevel() {
+        BuildFromTheBar();
+        Do("key escape\n wait 1");
+        Promise(IsOpen(DialogsTypes::STOP_GAME), "Escape pauses");
+        Do("tap Resume\n wait 1");
+        Promise(!IsOpen(DialogsTypes::STOP_GAME), "Resume closes the pause");
+        Do("tap More Towers\n wait 1");
+        Promise(IsOpen(DialogsTypes::TANK_STUDIO), "the tower sheet opens");
+        for (int steps = 0; steps < 3 && IsOpen(DialogsTypes::TANK_STUDIO); ++steps) {
+            StepBack(Play().hand);
+            Play().Wait(1);
+        }
+        Promise(!IsOpen(DialogsTypes::TANK_STUDIO), "the tower sheet closes");
+        Do("start");
+        Promise(Play().RunUntil([] { return !GameState::Read().enemies.empty(); }, kFirstEnemySeconds),
+                "an enemy comes");
+        const EnemyState enemy = State().enemies.front();
+        Play().Wait(1);
+        const auto moved = std::ranges::any_of(State().enemies, [&](const EnemyState& now) {
+            return now.id == enemy.id && (now.position.x != enemy.position.x || now.position.y != enemy.position.y);
+        });
+        Promise(moved, "the enemy walks");
+    }
+
+    // The first tower that the bar offers stands on the first cell that takes it.
+    void BuildFromTheBar() {
+        const auto offered = std::ranges::find_if(TowerService::GetTowers(), [](const TowersData& tower) {
+            return PlayerDataService::HasUnlocked(tower.type) && tower.price <= Game::money;
+        });
+        Promise(offered != TowerService::GetTowers().end(), "the bar offers a tower");
+        if (offered == TowerService::GetTowers().end()) return;
+        const std::string type = NameOf(offered->type);
+        for (const auto& [cell, tile] : Game::tileMap.game->PaintedCells()) {
+            Do(fmt::format("try build {} {} {}", type, cell.x, cell.y));
+            if (!State().towers.empty()) return;
+        }
+        Promise(false, "a tower can be built from the bar");
+    }
+
+    static bool HasLevelButtons() { return static_cast<bool>(FindControl("Level")); }
+
+    // As the shipped files name it.
+    static std::string FirstPlanetName() {
+        const auto planets = nlohmann::json::parse(ReadShipped("Levels/Planets.json"));
+        const std::string prefab = planets.at("planets").at(0).at("planetPrefab");
+        return nlohmann::json::parse(ReadShipped(prefab + ".json")).at("name");
+    }
+
+    static constexpr double kFirstEnemySeconds = 40;
+
+    const std::string file;
+    std::ptrdiff_t caseStart = 0;
+    int tried = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Seed, DamageTableTest, testing::Range(0, static_cast<int>(TableFiles().size())),
+                         [](const testing::TestParamInfo<int>& info) {
+                             std::string name = TableFiles().at(static_cast<std::size_t>(info.param));
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+TEST_P(DamageTableTest, NoDamageShutsThePlayerIn) {
+    const std::string shipped = ReadShipped(file);
+    const bool whole = Scaled(0, 1);
+    std::set<DamageKind> tried;
+    for (const Damage& damage : DamageByKind(shipped)) {
+        if (damage.kind == DamageKind::Missing) continue;
+        // The short run takes the first of each kind: for numbers that changes all of them at once.
+        if (whole || tried.insert(damage.kind).second) TryCase(damage);
+    }
+    Report(fmt::format("{} cases", this->tried));
 }
 
 }  // namespace

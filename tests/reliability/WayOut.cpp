@@ -27,6 +27,8 @@ bool IsInMainMenu() {
            PlaceToPress("Start Game");
 }
 
+}  // namespace
+
 void StepBack(Hand& hand) {
     for (const char* name : {"Confirm", "Exit", "Close", "Back"}) {
         if (const auto place = PlaceToPress(name)) return hand.Tap(*place);
@@ -34,8 +36,6 @@ void StepBack(Hand& hand) {
     if (const auto handle = PlaceToPress("Handle")) return hand.Drag(*handle, {handle->x, 0});
     hand.PressEscape();
 }
-
-}  // namespace
 
 void ReturnToMainMenu(Driver& player) {
     for (int steps = 0; player.Wait(kSettleSeconds), !IsInMainMenu(); ++steps) {

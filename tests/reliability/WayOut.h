@@ -4,9 +4,12 @@
 namespace hexward {
 
 class Driver;
+class Hand;
 
 // Both throw when the player would be stuck.
 void ReturnToMainMenu(Driver& player);
 void EnterFirstLevel(Driver& player);
+// One step towards the menu: the control that leaves the topmost screen, or else Escape.
+void StepBack(Hand& hand);
 
 }  // namespace hexward
