@@ -16,12 +16,17 @@
 #include "reliability/Rules.h"
 #include "reliability/Vandal.h"
 #include "reliability/WayOut.h"
+#include "support/TempFolder.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -289,6 +294,11 @@ TEST_F(ShippedFileTest, ADamagedOneNamesItselfAndNeverShutsThePlayerIn) {
     }
 }
 
+// Set in a copy of this program that runs beside shipped assets that lack this file.
+const char* MissingFile() {
+    return std::getenv("HEXWARD_MISSING");
+}
+
 // The JSON files that the game ships, as "UI/Stop.json", found afresh on each run so that a new one joins by itself.
 std::vector<std::string> ShippedJsonFiles() {
     const fs::path folder = AssetsFolder();
@@ -298,6 +308,8 @@ std::vector<std::string> ShippedJsonFiles() {
             files.push_back(entry.path().lexically_relative(folder).generic_string());
         }
     }
+    // The copy that lacks one still names its tests as this program does.
+    if (MissingFile()) files.emplace_back(MissingFile());
     std::ranges::sort(files);
     return files;
 }
@@ -318,21 +330,79 @@ struct Broken : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What a copy of this program prints of a case, for the one that started it.
+constexpr std::string_view kVerdict = "Verdict: ";
+constexpr std::string_view kVerdictEnd = "\nEnd of verdict";
+
+// Runs the program with that much more in its environment, and gives back all that it printed and how it ended.
+std::pair<int, std::string> RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                       const std::string& variable, const std::string& value) {
+    int pipe[2];
+    Require(::pipe(pipe) == 0, "a pipe can be made");
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipe[1], STDOUT_FILENO);
+        dup2(pipe[1], STDERR_FILENO);
+        close(pipe[0]);
+        setenv(variable.c_str(), value.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipe[1]);
+    std::string printed;
+    char buffer[4096];
+    for (ssize_t got; (got = read(pipe[0], buffer, sizeof buffer)) > 0;)
+        printed.append(buffer, static_cast<std::size_t>(got));
+    close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {status, printed};
+}
+
+// A number grown very large can ask for more memory than the machine has, and the system would end a process that
+// others share it with. Here the request fails instead. The sanitizers need more room than any limit would leave.
+void LimitMemory() {
+#if !defined(__SANITIZE_ADDRESS__)
+    constexpr rlim_t kMostBytes = rlim_t{8} << 30;
+    const rlimit limit{.rlim_cur = kMostBytes, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
 // Every shipped file, damaged in every way in turn. Whatever the damage, the player can get back to the main menu by
 // their controls, the first error names the file, and a damage that the game takes without a word leaves it giving the
 // player all that the file is there for.
 class DamageTableTest : public ReliabilityTest {
 protected:
     DamageTableTest() : file(TableFiles().at(static_cast<std::size_t>(GetParam()))) {
-        log.ExpectError("");
+        if (!MissingFile()) log.ExpectError("");
+        LimitMemory();
         // The visit plays a while, and at 20 frames a second that costs least.
         options.fps = 20;
     }
 
-    void TryCase(const Damage& damage) {
+    // The short run's share: the first case of each kind, which for numbers changes all of them at once. HEXWARD_CASE
+    // picks one by its number.
+    std::vector<std::size_t> Share(const std::vector<Damage>& damages) {
+        std::vector<std::size_t> share;
+        std::set<DamageKind> kinds;
+        for (std::size_t number = 0; number < damages.size(); ++number) {
+            if (const char* only = std::getenv("HEXWARD_CASE")) {
+                if (std::to_string(number) == only) share.push_back(number);
+            } else if (Scaled(0, 1) || kinds.insert(damages[number].kind).second) {
+                share.push_back(number);
+            }
+        }
+        return share;
+    }
+
+    // Whatever went wrong, or nothing.
+    std::string TryCase(const Damage& damage) {
         StillAlive();
-        const std::string name = fmt::format("{} | {} | {}", file, KindName(damage.kind), damage.path);
-        AddAsset(file, damage.text);
+        if (damage.kind != DamageKind::Missing) AddAsset(file, damage.text);
         caseStart = std::ssize(log.Errors());
         std::string broken;
         try {
@@ -356,15 +426,43 @@ protected:
         }
         const auto errors = CaseErrors();
         if (broken.empty() && !errors.empty() && errors.front().find(file) == std::string::npos) {
-            broken = "the first error names another file: " + errors.front();
+            broken = "the first error names another file";
         }
-        if (!broken.empty()) {
-            ADD_FAILURE() << name << ": " << broken << (errors.empty() ? "" : "\n    first error: " + errors.front());
-        }
-        ++tried;
+        // One when the game starts, and one when a level that needs the file is refused.
+        if (broken.empty() && errors.size() > 2) broken = fmt::format("{} errors", errors.size());
+        if (!broken.empty() && !errors.empty()) broken += "\n    first error: " + errors.front();
         Quit();
+        return broken;
     }
 
+    // In a copy of this program whose shipped assets lack the file: a hard link, so that it finds the assets beside it.
+    std::string TryMissing() {
+        const TempFolder stage;
+        const fs::path program = fs::read_symlink("/proc/self/exe");
+        const fs::path copy = stage.Path(program.filename().string());
+        std::error_code linked;
+        fs::create_hard_link(program, copy, linked);
+        if (linked) fs::copy_file(program, copy);
+        fs::create_directory_symlink(FontsFolder(), stage.Path("fonts"));
+        const fs::path shipped = AssetsFolder();
+        for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+            const fs::path place = fs::path(stage.Path("assets")) / entry.path().lexically_relative(shipped);
+            if (entry.is_directory()) {
+                fs::create_directories(place);
+            } else if (place != fs::path(stage.Path("assets")) / file) {
+                fs::create_symlink(entry.path(), place);
+            }
+        }
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        const auto [status, printed] =
+            RunProgram(copy, {fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name())},
+                       "HEXWARD_MISSING", file);
+        const auto verdict = printed.find(kVerdict);
+        if (verdict == std::string::npos)
+            return fmt::format("the game ended with status {}:\n{:.2000}", status, printed);
+        const auto begin = verdict + kVerdict.size();
+        return printed.substr(begin, printed.find(kVerdictEnd, begin) - begin);
+    }
     std::vector<std::string> CaseErrors() const { return {log.Errors().begin() + caseStart, log.Errors().end()}; }
 
     // Holds unless something has been logged since the case began, when the game no longer owes it.
@@ -454,7 +552,6 @@ protected:
 
     const std::string file;
     std::ptrdiff_t caseStart = 0;
-    int tried = 0;
 };
 
 INSTANTIATE_TEST_SUITE_P(Seed, DamageTableTest, testing::Range(0, static_cast<int>(TableFiles().size())),
@@ -466,15 +563,23 @@ INSTANTIATE_TEST_SUITE_P(Seed, DamageTableTest, testing::Range(0, static_cast<in
                          });
 
 TEST_P(DamageTableTest, NoDamageShutsThePlayerIn) {
-    const std::string shipped = ReadShipped(file);
-    const bool whole = Scaled(0, 1);
-    std::set<DamageKind> tried;
-    for (const Damage& damage : DamageByKind(shipped)) {
-        if (damage.kind == DamageKind::Missing) continue;
-        // The short run takes the first of each kind: for numbers that changes all of them at once.
-        if (whole || tried.insert(damage.kind).second) TryCase(damage);
+    const std::vector<Damage> damages = DamageByKind(MissingFile() ? std::string() : ReadShipped(file));
+    if (MissingFile()) {
+        // Only this copy's own case, told to the program that started it.
+        fmt::print("\n{}{}{}\n", kVerdict, TryCase(damages.front()), kVerdictEnd);
+        return;
     }
-    Report(fmt::format("{} cases", this->tried));
+    int tried = 0;
+    for (const std::size_t number : Share(damages)) {
+        const Damage& damage = damages[number];
+        const std::string broken = damage.kind == DamageKind::Missing ? TryMissing() : TryCase(damage);
+        if (!broken.empty()) {
+            ADD_FAILURE() << fmt::format("{} | {} | {} (case {}): {}", file, KindName(damage.kind), damage.path, number,
+                                         broken);
+        }
+        ++tried;
+    }
+    Report(fmt::format("{} cases", tried));
 }
 
 }  // namespace
