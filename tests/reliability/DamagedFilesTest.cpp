@@ -366,7 +366,7 @@ std::pair<int, std::string> RunProgram(const std::string& program, const std::ve
 // others share it with. Here the request fails instead. The sanitizers need more room than any limit would leave.
 void LimitMemory() {
 #if !defined(__SANITIZE_ADDRESS__)
-    constexpr rlim_t kMostBytes = rlim_t{8} << 30;
+    constexpr rlim_t kMostBytes = rlim_t{2} << 30;
     const rlimit limit{.rlim_cur = kMostBytes, .rlim_max = RLIM_INFINITY};
     setrlimit(RLIMIT_AS, &limit);
 #endif
