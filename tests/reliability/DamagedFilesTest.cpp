@@ -377,7 +377,7 @@ void LimitMemory() {
 // player all that the file is there for.
 class DamageTableTest : public ReliabilityTest {
 protected:
-    DamageTableTest() : file(TableFiles().at(static_cast<std::size_t>(GetParam()))) {
+    DamageTableTest() : file(TableFiles().at(static_cast<std::size_t>(GetParam()))), level(LevelFor(file)) {
         if (!MissingFile()) log.ExpectError("");
         LimitMemory();
         // The visit plays a while, and at 20 frames a second that costs least.
@@ -495,9 +495,39 @@ protected:
         Promise(IsOpen(DialogsTypes::SETTINGS), "the settings open");
         ReturnToMainMenu(Play());
 
-        EnterFirstLevel(Play());
+        if (level.empty()) {
+            EnterFirstLevel(Play());
+        } else {
+            Do("level " + level);
+        }
         Promise(GameEvents::isGameLoaded.Value(), "the level loads");
         PlayLevel();
+    }
+
+    // The shipped level that is this file or names it, or else none, for the first one that the menu offers.
+    static std::string LevelFor(const std::string& file) {
+        const std::string resource = file.substr(0, file.size() - std::string_view(".json").size());
+        for (const std::string& level : ShippedLevelPaths()) {
+            if (level == resource || ReadShipped(level + ".json").find('"' + resource + '"') != std::string::npos) {
+                return level;
+            }
+        }
+        return {};
+    }
+
+    // As the shipped lists of the menu name them.
+    static std::vector<std::string> ShippedLevelPaths() {
+        std::vector<std::string> levels;
+        for (const char* list :
+             {"Levels/BasicMode/Easy", "Levels/BasicMode/Medium", "Levels/BasicMode/Hard", "Levels/Planets"}) {
+            // A copy of this program may lack one of them.
+            const auto json = nlohmann::json::parse(ReadShipped(std::string(list) + ".json"), nullptr, false);
+            if (json.is_discarded()) continue;
+            for (const auto& planet : json.at("planets")) {
+                for (const auto& level : planet.at("levels")) levels.push_back(level);
+            }
+        }
+        return levels;
     }
 
     void PlayLevel() {
@@ -551,6 +581,8 @@ protected:
     static constexpr double kFirstEnemySeconds = 40;
 
     const std::string file;
+    // Where the file is used, when that is not the first level.
+    const std::string level;
     std::ptrdiff_t caseStart = 0;
 };
 
