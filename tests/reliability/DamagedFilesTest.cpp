@@ -345,6 +345,9 @@ std::pair<int, std::string> RunProgram(const std::string& program, const std::ve
         dup2(pipe[1], STDERR_FILENO);
         close(pipe[0]);
         setenv(variable.c_str(), value.c_str(), 1);
+        // Its one test is in no share but its own.
+        unsetenv("GTEST_TOTAL_SHARDS");
+        unsetenv("GTEST_SHARD_INDEX");
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
