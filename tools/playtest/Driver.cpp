@@ -3,7 +3,6 @@
 #include "engine/core/Clock.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/Label.h"
 #include "game/board/MouseZoneController.h"
@@ -61,9 +60,9 @@ bool IsUpgrading(Entity tower) {
     return World::Get().Has<TagUpgrade>(tower);
 }
 
-bool IsUnderButton(Cell cell) {
-    const SceneObject* hit = Canvases::Get().HitAt(ScreenPointOf(cell));
-    return hit && hit->FindUpwards<Button>();
+// A press there would go to the interface, and not to the tower.
+bool IsCovered(Cell cell) {
+    return Canvases::Get().HitAt(ScreenPointOf(cell)) != nullptr;
 }
 
 bool IsUpgradeOffered() {
@@ -260,7 +259,8 @@ void Driver::Select(Entity tower, Cell cell) {
     RunUntil([] { return !IsSheetOpen(); }, kSettleSeconds);
     if (FindControl("Cancel Sale")) Press("Cancel Sale");
     if (Game::selectedTower.entity == tower) return;
-    if (IsUnderButton(cell)) throw Refusal("a button covers the tower");
+    // A dialog on its way out still holds the presses that land on it.
+    if (!RunUntil([&] { return !IsCovered(cell); }, kSettleSeconds)) throw Refusal("the interface covers the tower");
     hand.Tap(ScreenPointOf(cell));
     if (Game::selectedTower.entity != tower) throw Refusal("the tower cannot be selected");
 }

@@ -41,6 +41,7 @@ void PointerRouter::Dispatch() {
 
 void PointerRouter::Press(Vec2 position) {
     SceneObject* hit = Canvases::Get().HitAt(position);
+    pressCaught = hit != nullptr;
     clickTarget = NearestWith<ClickHandler>(hit);
     dragTarget = NearestWith<DragHandler>(hit);
     dragging = false;

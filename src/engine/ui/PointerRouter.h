@@ -17,6 +17,8 @@ public:
 
     // The pointer went down on this object, and releasing it there would be a click.
     bool IsPressing(const SceneObject& object) const { return clickTarget.Get() == &object; }
+    // The last press went down on something on a canvas, such as a dialog or a control, and not on the world behind.
+    bool WasPressCaught() const { return pressCaught; }
 
 private:
     void Press(Vec2 position);
@@ -26,6 +28,7 @@ private:
     Ref<SceneObject> clickTarget;
     Ref<SceneObject> dragTarget;
     bool dragging = false;
+    bool pressCaught = false;
     // Of the press, and then of the last drag event.
     Vec2 lastPosition{0};
 };

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/HexMap.h"
+#include "engine/ui/PointerRouter.h"
 #include "game/board/MouseZoneController.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
@@ -29,7 +30,9 @@ SelectTowerSystem::SelectTowerSystem() {
 
 void SelectTowerSystem::Update(World& world, float) {
     const Pointer& pointer = Input::Get().GetPointer();
-    if (!pointer.wentDown || MouseZoneController::isCreatingTowerPhase()) return;
+    // A press on a dialog or a control is meant for it, even where a tower stands behind it.
+    if (!pointer.wentDown || PointerRouter::Get().WasPressCaught() || MouseZoneController::isCreatingTowerPhase())
+        return;
 
     if (const Entity tower = TowerUnder(world, pointer.position)) {
         GameEvents::selectTower.Publish(tower);

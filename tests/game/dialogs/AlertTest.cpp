@@ -1,4 +1,3 @@
-#include "engine/ui/Canvases.h"
 #include "engine/ui/Image.h"
 #include "game/board/MouseZoneController.h"
 #include "game/dialogs/DialogFixture.h"
@@ -177,17 +176,21 @@ TEST_P(MessageTest, OneAtAnyMomentOfAPlacementLeavesTheGamePlayable) {
     }
 }
 
-TEST_F(AlertTest, APressOnAnAlertOnItsWayOutReachesNoneBelowIt) {
+TEST_F(AlertTest, ADoubleTapOnStackedAlertsClosesOneAndReachesNothingBelow) {
     LoadHall();
     Alert({.description = "one"});
     Alert({.description = "two"});
     Play().Wait(1);
-    const auto shown = Canvases::Get().Controls();
-    const auto confirm = std::ranges::find(shown, std::string("Confirm"), &Control::name);
-    ASSERT_NE(confirm, shown.end());
-    Run("tap Confirm");
-    const SceneObject* leaving = Dialogs().GetChildren().back().get();
-    EXPECT_EQ(Canvases::Get().HitAt(confirm->screenRect.Centre()), leaving);
+    const Vec2 confirm = FindControl("Confirm").value().screenRect.Centre();
+    GunBelow(confirm);
+
+    Play().hand.Tap(confirm);
+    Play().hand.Tap(confirm);
+    Play().Wait(1);
+    EXPECT_THAT(answers, ElementsAre("NEXT"));
+    EXPECT_THAT(State().dialogs, ElementsAre("ALERT"));
+    EXPECT_THAT(State().texts, testing::Contains("one"));
+    EXPECT_FALSE(Game::selectedTower.isSelected);
 }
 
 }  // namespace

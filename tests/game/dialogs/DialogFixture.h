@@ -1,9 +1,12 @@
 // The fixture of the dialogs. For those that open during a level, it has a hall with a corridor to each portal.
 #pragma once
 
+#include "engine/scene/Camera.h"
+#include "engine/scene/HexMap.h"
 #include "engine/scene/Scenes.h"
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
+#include "game/model/GameEvents.h"
 #include "game/services/PlayerDataService.h"
 #include "support/GameTest.h"
 #include "support/LevelText.h"
@@ -21,6 +24,13 @@ protected:
     }
 
     static SceneObject& Dialogs() { return Game::canvasDialog->Object(); }
+
+    // Puts a gun on the cell that a press at that point of the screen would select, and leaves it unselected.
+    static void GunBelow(Vec2 screenPoint) {
+        const Cell cell = HexMap::WorldToCell(Camera::Current().ScreenToWorld(screenPoint));
+        GameEvents::mouseClickChooseTile.Publish({TowerType::GUN, HexMap::CellToWorld(cell)});
+        GameEvents::unselectTower.Publish(Empty::_);
+    }
 
     static void GainPlayerLevels(int count) {
         for (int i = 0; i < count; ++i) {

@@ -1,6 +1,5 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Canvases.h"
 #include "game/dialogs/DialogFixture.h"
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
@@ -22,10 +21,13 @@ protected:
     std::vector<std::optional<std::string>> answers;
 };
 
+// With a gun on the board below each of its buttons.
 TEST_F(DialogTest, PauseStopsTheGameAfterItsZoomAndEveryWayOutResumesIt) {
+    LoadHall();
     const std::pair<const char*, std::optional<std::string>> ways[] = {
         {"Resume", std::nullopt}, {"Restart", "RESTART"}, {"Exit", "EXIT"}};
     for (const auto& [button, answer] : ways) {
+        SCOPED_TRACE(button);
         answers.clear();
         Open(Service().OpenStopGame(Dialogs()), answers);
         Play().Wait(0.6);
@@ -33,16 +35,15 @@ TEST_F(DialogTest, PauseStopsTheGameAfterItsZoomAndEveryWayOutResumesIt) {
         Play().Wait(0.2);
         EXPECT_EQ(TimeScale(), 0);
 
+        const Vec2 place = FindControl(button).value().screenRect.Centre();
+        GunBelow(place);
         Play().Tap(button);
         EXPECT_EQ(TimeScale(), 1);
         EXPECT_FALSE(Service().isSomeDialogOpen());
+        EXPECT_FALSE(Game::selectedTower.isSelected);
         EXPECT_FALSE(FindControl("Resume")) << "a dialog on its way out takes no more taps";
-        const auto shown = Canvases::Get().Controls();
-        const auto resume = std::ranges::find(shown, std::string("Resume"), &Control::name);
-        ASSERT_NE(resume, shown.end());
-        const SceneObject* hit = Canvases::Get().HitAt(resume->screenRect.Centre());
-        while (hit && hit != &Dialogs()) hit = hit->Parent();
-        EXPECT_TRUE(hit) << "nor lets them through to what lies below";
+        Play().hand.Tap(place);
+        EXPECT_FALSE(Game::selectedTower.isSelected) << "a dialog on its way out lets no tap through to the board";
         Play().Wait(0.6);
         EXPECT_THAT(answers, ElementsAre(answer));
         EXPECT_THAT(Dialogs().GetChildren(), IsEmpty());

@@ -1,14 +1,32 @@
 #include "TowerTest.h"
 #include "engine/graphics/VisualEffect.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/board/MouseZoneController.h"
+#include "game/dialogs/MessageService.h"
 #include "game/model/Game.h"
 #include "game/towers/LevelUpUtilities.h"
+
+#include <fmt/core.h>
+
+#include <functional>
 
 namespace hexward {
 namespace {
 
 using SelectionTest = TowerTest;
+
+// The cell that a press at the middle of the control picks its tower from.
+Cell CellUnder(const Control& control) {
+    return HexMap::WorldToCell(Camera::Current().ScreenToWorld(control.screenRect.Centre()));
+}
+
+class PressOnDialogTest : public TowerTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { options.mouse = GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Pointers, PressOnDialogTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Mouse" : "Touch"; });
 
 TEST_F(SelectionTest, ATapSelectsTheTowerOnItsCellAndOtherwiseClearsTheSelection) {
     LoadBoard();
@@ -53,6 +71,61 @@ TEST_F(SelectionTest, TheRangeCircleShowsTheSelectedTowersZone) {
 
     Play().TapCell({7, 7});
     EXPECT_EQ(alpha(), 0);
+}
+
+TEST_P(PressOnDialogTest, ResumingThePauseOverAGunLeavesItsPanelShut) {
+    LoadBoard();
+    Run("key escape\n wait 0.8");
+    const Control resume = Play().hand.AwaitControl("Resume").value();
+    const Cell below = CellUnder(resume);
+    Run(fmt::format("tap Resume\n wait 0.6\n build GUN {} {}\n tap Close Panel\n wait 0.6", below.x, below.y));
+    ASSERT_FALSE(Game::selectedTower.isSelected);
+
+    Run("key escape\n wait 0.8\n tap Resume");
+    EXPECT_FALSE(Game::selectedTower.isSelected);
+    // Again, while the pause zooms away.
+    Play().hand.Tap(resume.screenRect.Centre());
+    Play().Wait(0.6);
+    EXPECT_FALSE(Game::selectedTower.isSelected);
+    EXPECT_FALSE(FindControl("Close Panel")) << "no panel came up";
+}
+
+// Each control that can stand over the board, pressed with a tower right below it or with none: the tower that was
+// selected before stays selected.
+TEST_F(SelectionTest, APressOnAnyControlOverTheBoardLeavesTheSelectionAsItWas) {
+    const auto raiseTheCamera = [] {
+        // The fitted board ends where the bottom menu begins: seen from higher up, it runs on below the menu.
+        Camera& camera = Camera::Current();
+        camera.Object().position.y +=
+            2 * (camera.ScreenToWorld({0, Game::menuHeightByScreen}).y - camera.ScreenToWorld({0, 0}).y);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"Resume", [&] { Run("key escape\n wait 0.8"); }},
+        {"Sound", [&] { Run("key escape\n wait 0.8"); }},
+        {"Confirm", [&] { Run("key escape\n tap Tutorial\n wait 1"); }},
+        {"OK",
+         [&] {
+             MessageService::UnlockedNewTower(TowerType::SNIPER);
+             Play().Wait(1.2);
+         }},
+        {"Handle", [&] { Run("tap Close Panel\n tap More Towers\n wait 1"); }},
+        {"Sell", raiseTheCamera},
+    };
+    for (const auto& [name, bringUp] : cases) {
+        for (const bool towerBelow : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, towerBelow ? "a tower below" : "nothing below"));
+            LoadBoard();
+            const Entity selected = Build(TowerType::GUN, 1, {0, 0});
+            bringUp();
+            const Control control = Play().hand.AwaitControl(name).value();
+            if (towerBelow) Build(TowerType::CANNON, 1, CellUnder(control));
+            GameEvents::selectTower.Publish(selected);
+            ASSERT_EQ(Game::selectedTower.entity, selected);
+
+            Play().hand.Tap(control.screenRect.Centre());
+            EXPECT_EQ(Game::selectedTower.entity, selected);
+        }
+    }
 }
 
 }  // namespace
