@@ -25,7 +25,6 @@ void TowerInfoController::Load(const Fields& fields) {
     fields.Require("towerInfoUI", towerInfoUI);
     fields.Require("powerButton", powerButton);
     fields.Require("blockUpgradeButton", blockUpgradeButton);
-    fields.Require("topLevelMark", topLevelMark);
 }
 
 void TowerInfoController::Start() {
@@ -101,7 +100,6 @@ void TowerInfoController::SetUpgradeButtonState(const TowerInfo& info) {
     const bool earned = hasNextLevel && TowerStatisticController::CanBeUpgradedToLevel(info.towerType, info.level + 1);
     powerButton->Object().SetActive(earned);
     blockUpgradeButton->Object().SetActive(hasNextLevel && !earned);
-    topLevelMark->SetActive(!hasNextLevel);
     if (earned) {
         powerButton->UpdateButton();
     } else if (hasNextLevel) {

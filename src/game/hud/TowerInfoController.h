@@ -38,8 +38,6 @@ private:
     Ref<TowerInfoUI> towerInfoUI;
     Ref<PowerButton> powerButton;
     Ref<TowerBlockUpgradeButton> blockUpgradeButton;
-    // Shown where neither of those two is.
-    Ref<SceneObject> topLevelMark;
 
     Template selectionMark;
     Ref<SceneObject> neon;

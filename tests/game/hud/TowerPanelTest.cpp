@@ -62,7 +62,7 @@ TEST_F(TowerPanelTest, NobodyPaysTwiceForOneUpgrade) {
     EXPECT_EQ(TextOf("Level"), "3");
     EXPECT_FALSE(FindControl("Upgrade")) << "the catalogue lists a fourth level, but no weapon has values for one";
     EXPECT_FALSE(Named("Locked Upgrade").IsActive());
-    EXPECT_TRUE(Shows("Top level"));
+    EXPECT_FALSE(Shows("Top level")) << "and nothing stands in their place";
 }
 
 TEST_F(TowerPanelTest, TheUpgradeButtonFollowsTheMoney) {
