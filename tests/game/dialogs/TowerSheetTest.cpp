@@ -164,7 +164,13 @@ TEST_F(TowerSheetTest, ACardDoesNotReplaceTheTowerBeingCarried) {
     EXPECT_TRUE(IsOpen(DialogsTypes::TANK_STUDIO));
 }
 
-TEST_F(TowerSheetTest, TheHandleClosesItDownwardsAndNeverStretchesIt) {
+class HandleTest : public TowerSheetTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { options.mouse = GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Pointers, HandleTest, testing::Bool(), PointerName);
+
+TEST_P(HandleTest, ClosesTheSheetDownwardsAndNeverStretchesIt) {
     LoadHall();
     Hand& hand = Play().hand;
     OpenSheet();
