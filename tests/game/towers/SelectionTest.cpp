@@ -92,13 +92,30 @@ TEST_P(PressOnDialogTest, ResumingThePauseOverAGunLeavesItsPanelShut) {
 
 // Each control that can stand over the board, pressed with a tower right below it or with none: the tower that was
 // selected before stays selected.
+// The fitted board ends where the bottom menu begins: seen from higher up, it runs on below the menu.
+void RaiseTheCamera() {
+    Camera& camera = Camera::Current();
+    camera.Object().position.y +=
+        2 * (camera.ScreenToWorld({0, Game::menuHeightByScreen}).y - camera.ScreenToWorld({0, 0}).y);
+}
+
+// The bottom menu's own background is no control: a tower behind it is selected, and a press there clears nothing.
+TEST_F(SelectionTest, APressOnTheBottomMenuSelectsTheTowerBehindItAndClearsNothing) {
+    LoadBoard();
+    RaiseTheCamera();
+    const Entity selected = Build(TowerType::GUN, 1, {0, 0});
+    const Vec2 bare{2, Game::menuHeightByScreen / 2};
+    GameEvents::selectTower.Publish(selected);
+    Play().hand.Tap(bare);
+    EXPECT_EQ(Game::selectedTower.entity, selected);
+
+    const Entity behind = Build(TowerType::CANNON, 1, HexMap::WorldToCell(Camera::Current().ScreenToWorld(bare)));
+    GameEvents::selectTower.Publish(selected);
+    Play().hand.Tap(bare);
+    EXPECT_EQ(Game::selectedTower.entity, behind);
+}
+
 TEST_F(SelectionTest, APressOnAnyControlOverTheBoardLeavesTheSelectionAsItWas) {
-    const auto raiseTheCamera = [] {
-        // The fitted board ends where the bottom menu begins: seen from higher up, it runs on below the menu.
-        Camera& camera = Camera::Current();
-        camera.Object().position.y +=
-            2 * (camera.ScreenToWorld({0, Game::menuHeightByScreen}).y - camera.ScreenToWorld({0, 0}).y);
-    };
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"Resume", [&] { Run("key escape\n wait 0.8"); }},
         {"Sound", [&] { Run("key escape\n wait 0.8"); }},
@@ -109,7 +126,7 @@ TEST_F(SelectionTest, APressOnAnyControlOverTheBoardLeavesTheSelectionAsItWas) {
              Play().Wait(1.2);
          }},
         {"Handle", [&] { Run("tap Close Panel\n tap More Towers\n wait 1"); }},
-        {"Sell", raiseTheCamera},
+        {"Sell", RaiseTheCamera},
     };
     for (const auto& [name, bringUp] : cases) {
         for (const bool towerBelow : {true, false}) {
