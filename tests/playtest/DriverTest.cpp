@@ -2,6 +2,7 @@
 #include "game/board/MouseZoneController.h"
 #include "game/model/GameEvents.h"
 #include "support/GameTest.h"
+#include "support/LevelText.h"
 
 namespace hexward {
 namespace {
@@ -123,6 +124,27 @@ TEST_F(DriverTest, TheSameSeedGivesTheSameGameWithOrWithoutScreenshots) {
     EXPECT_EQ(play(5, "shot " + folder.Path("shot.png")), first);
     EXPECT_THAT(folder.Read("shot.png"), StartsWith("\x89PNG"));
     EXPECT_NE(play(6, ""), first);
+}
+
+TEST_F(DriverTest, ALevelOnWhichSomeEnemyCouldWalkForEverIsRefusedAndThePlayerStaysInTheMenu) {
+    AddAsset("Levels/Levels/Pocket.json", LevelText({".S..E"}));
+    log.ExpectError(
+        "Levels/Levels/Pocket.json: map.rows: the start portal at (1, 0) lets ROUNDED enemies bound for the end "
+        "portal at (4, 0) walk round for ever by (0, 0) without reaching it");
+    ExpectFailure("level Levels/Levels/Pocket", "line 1:", "did not load");
+    Run("wait 1");
+    EXPECT_EQ(State().scene, "Menu");
+}
+
+// Cells (0, 1) and (1, 1) would each leave a pocket beside the start, the widest way out of it.
+TEST_F(DriverTest, NoTowerMayWallOffAPocketBesideAStart) {
+    LoadLevel(LevelText({"...#", "ES.#"}));
+    for (const std::string cell : {"0 1", "1 1"}) {
+        ExpectFailure("build GUN " + cell, "line 1:", "no tower can stand");
+        EXPECT_FALSE(MouseZoneController::isCreatingTowerPhase());
+    }
+    Run("build GUN 2 1\n build GUN 2 0");
+    EXPECT_EQ(State().towers.size(), 2u);
 }
 
 struct PlayerTest : DriverTest, testing::WithParamInterface<std::tuple<bool, int>> {

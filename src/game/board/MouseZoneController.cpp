@@ -5,7 +5,6 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvases.h"
-#include "game/board/Grid.h"
 #include "game/board/Utils.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
@@ -39,9 +38,7 @@ bool MouseZoneController::PickUp(TowerType type) {
 
 bool MouseZoneController::PathIsPossible(Cell cell, const CostMaps& maps) {
     return std::ranges::all_of(maps, [cell](const CostMap& map) {
-        Grid grid(map);
-        grid.Block(Utils::FindPoint(Vec3{cell, 0}, map));
-        return grid.IsPathPossible(grid.starts, grid.ends) && grid.IsPathPossible(grid.ends, grid.starts);
+        return Utils::LetsEveryEnemyArrive(Utils::WithWall(map, Utils::FindPoint(Vec3{cell, 0}, map)));
     });
 }
 

@@ -28,7 +28,8 @@ public:
     static bool PickUp(TowerType type);
     static bool isCreatingTowerPhase() { return mouseArea && !mouseArea->IsDestroyed(); }
 
-    // Whether every portal would stay connected, on every map, with that cell blocked.
+    // Whether, with that cell built on, every start portal would keep a way to every end portal, and every enemy would
+    // still arrive.
     static bool PathIsPossible(Cell cell, const CostMaps& maps);
 
 private:

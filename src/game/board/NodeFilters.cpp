@@ -13,11 +13,15 @@ using Rank = std::pair<std::int64_t, int>;
 template <class RankOf>
 NodeList Best(const NodeList& nodes, RankOf rankOf) {
     NodeList best;
+    Rank bestRank;
     for (const Node& node : nodes) {
         if (!node.isWalkable) continue;
-        if (!best.empty() && rankOf(node) < rankOf(best.front())) best.clear();
-        const bool isNew = std::ranges::find(best, node) == best.end();
-        if (isNew && (best.empty() || rankOf(node) == rankOf(best.front()))) best.push_back(node);
+        const Rank rank = rankOf(node);
+        if (best.empty() || rank < bestRank) {
+            best.clear();
+            bestRank = rank;
+        }
+        if (rank == bestRank && std::ranges::find(best, node) == best.end()) best.push_back(node);
     }
     if (best.empty()) best.push_back({});
     return best;

@@ -3,12 +3,14 @@
 #include "engine/data/Data.h"
 #include "engine/scene/HexMap.h"
 #include "game/board/Grid.h"
+#include "game/board/PathModes.h"
 #include "game/model/Game.h"
 #include "game/model/ScriptableLevel.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace hexward {
@@ -106,6 +108,48 @@ void Utils::CalculateCostToStartHex(CostMap& map) {
     Flood(map, FindPoints(Game::startTiles, map), &TileBasePosition::startCost);
 }
 
+CostMap Utils::WithWall(const CostMap& map, Point wall) {
+    CostMap walled = map;
+    if (!walled.Contains(wall.x, wall.y)) return walled;
+    walled.At(wall.x, wall.y).empty = false;
+    const Grid grid(walled);
+    // Every other cell keeps its cost when each cell one step beyond the wall has another neighbour as near as the
+    // wall: no shortest way to that neighbour can pass the wall. This is what a wall in the open comes to, so the
+    // floods are seldom needed.
+    const auto lengthensSomeWay = [&](Cost cost) {
+        const int wallCost = map.At(wall.x, wall.y).*cost;
+        if (wallCost <= 0) return wallCost == 0;
+        bool lengthens = false;
+        grid.ForEachNeighbour(grid.GetNode(wall), [&](const Node& beyond) {
+            if (map.At(beyond.pos.x, beyond.pos.y).*cost != SaturatingAdd(wallCost, 1)) return;
+            bool hasOtherWay = false;
+            grid.ForEachNeighbour(beyond, [&](const Node& before) {
+                hasOtherWay |= map.At(before.pos.x, before.pos.y).*cost == wallCost;
+            });
+            lengthens |= !hasOtherWay;
+        });
+        return lengthens;
+    };
+    if (!lengthensSomeWay(&TileBasePosition::endCost) && !lengthensSomeWay(&TileBasePosition::startCost)) {
+        walled.At(wall.x, wall.y).endCost = walled.At(wall.x, wall.y).startCost = kUnreached;
+        return walled;
+    }
+
+    std::vector<Point> ends;
+    std::vector<Point> starts;
+    for (int x = 0; x < walled.SizeX(); ++x) {
+        for (int y = 0; y < walled.SizeY(); ++y) {
+            TileBasePosition& cell = walled.At(x, y);
+            if (cell.endCost == 0) ends.push_back({x, y});
+            if (cell.startCost == 0) starts.push_back({x, y});
+            cell.endCost = cell.startCost = kUnreached;
+        }
+    }
+    Flood(walled, ends, &TileBasePosition::endCost);
+    Flood(walled, starts, &TileBasePosition::startCost);
+    return walled;
+}
+
 void Utils::CheckPortalsConnect(const CostMaps& maps) {
     const ScriptableLevel& level = Game::CurrentLevel();
     const auto refuse = [&level](std::string_view field, std::string_view portal, Vec3 cell, std::string_view why) {
@@ -129,7 +173,23 @@ void Utils::CheckPortalsConnect(const CostMaps& maps) {
                 refuse("rows", "start", map.At(start.pos.x, start.pos.y).CellPosition, "cannot reach every end portal");
             }
         }
+        if (const std::optional<Wandering> wandering = FindWandering(grid)) {
+            const auto cellAt = [&map](Point point) { return map.At(point.x, point.y).CellPosition; };
+            const Vec3 end = cellAt(grid.ends.at(0).pos);
+            const Vec3 round = cellAt(wandering->round);
+            refuse("rows", "start", cellAt(wandering->start),
+                   fmt::format("lets {} enemies bound for the end portal at ({}, {}) walk round for ever by ({}, {}) "
+                               "without reaching it",
+                               NameOf(wandering->mode), end.x, end.y, round.x, round.y));
+        }
     }
+}
+
+bool Utils::LetsEveryEnemyArrive(const CostMap& map) {
+    const Grid grid(map);
+    const bool connects = std::ranges::all_of(grid.starts, [](const Node& start) { return start.endCost >= 0; }) &&
+                          std::ranges::all_of(grid.ends, [](const Node& end) { return end.startCost >= 0; });
+    return connects && !FindWandering(grid);
 }
 
 Point Utils::FindPoint(Vec3 cellPosition, const CostMap& map) {

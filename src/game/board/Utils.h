@@ -25,9 +25,13 @@ public:
     // Also closes the other end portals, so that nobody bound for this one walks over them.
     static void CalculateCostToEndHex(CostMap& map, int endIndex);
     static void CalculateCostToStartHex(CostMap& map);
+    // The map as it would be with a wall at `wall`: its costs are worked out again from its own portals.
+    static CostMap WithWall(const CostMap& map, Point wall);
     // Throws a DataError that names the level's file and field when these maps leave some start portal with no way to
-    // some end portal: the enemy would walk for ever, or stand on its portal for ever.
+    // some end portal, or let an enemy of some path mode walk round for ever: either way the level could never end.
     static void CheckPortalsConnect(const CostMaps& maps);
+    // Whether every start portal has a way to the map's end portal, and no enemy can walk round for ever on it.
+    static bool LetsEveryEnemyArrive(const CostMap& map);
 
     // Where a cell stands in the map, or Point::kNull. It takes constant time.
     static Point FindPoint(Vec3 cellPosition, const CostMap& map);

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/HexMap.h"
+#include "game/board/PathModes.h"
 #include "game/board/Utils.h"
 #include "game/model/GameEvents.h"
 #include "game/model/Tags.h"
@@ -16,18 +17,10 @@ Node AnyOf(const NodeList& nodes) {
     return Random::Get().Pick(nodes);
 }
 
-Node GetShortestPath(const Node& node, const Grid& grid) {
-    return grid.GetNeighbours(node, MinCostToEndFilter::filter).front();
-}
-
 // Not walkable when there is nowhere to step to.
 Node NextNode(FindPath mode, const Node& node, const Grid& grid) {
-    switch (mode) {
-        case FindPath::SHORTEST: return GetShortestPath(node, grid);
-        case FindPath::ROUNDED: return EnemyMovement::GetRoundedPath(node, grid);
-        case FindPath::RANDOM: return EnemyMovement::GetRandomPath(node, grid);
-    }
-    return node;
+    const NextSteps steps = GetNextSteps(mode, node, grid);
+    return steps.isDrawn ? AnyOf(steps.nodes) : steps.nodes.front();
 }
 
 // The nearest cell from which the map's portal can be reached, or `position` itself when there is none.
@@ -64,13 +57,11 @@ Point EnemyMovement::FindPoint(Cell cell, const CostMap& map) {
 }
 
 Node EnemyMovement::GetRandomPath(const Node& node, const Grid& grid) {
-    return AnyOf(grid.GetNeighbours(node, MinCostToEndFilter::filter));
+    return NextNode(FindPath::RANDOM, node, grid);
 }
 
-// Leaves the start portal the long way round, and presses on from there.
 Node EnemyMovement::GetRoundedPath(const Node& node, const Grid& grid) {
-    if (node.startCost == 0) return AnyOf(grid.GetNeighbours(node, MaxCostFilter::filter));
-    return AnyOf(grid.GetNeighbours(node, MaxDiffToEndFilter::filter));
+    return NextNode(FindPath::ROUNDED, node, grid);
 }
 
 void EnemyMovement::OnChangeTileMap(const CostMaps& published) {

@@ -95,7 +95,7 @@ TEST_F(BootstrapTest, ALevelLeftWhileItsPortalsOpenLeavesNothingForTheNext) {
         SCOPED_TRACE(seconds);
         Enter(LevelText({"S...E", "S...E"}));
         Play().Wait(seconds);
-        Enter(LevelText({".S.E."}));
+        Enter(LevelText({"#S.E."}));
         ASSERT_TRUE(AwaitLoaded());
         EXPECT_THAT(CellsOf(Game::startTiles), ElementsAre(Cell(1, 0)));
         EXPECT_THAT(CellsOf(Game::endTiles), ElementsAre(Cell(3, 0)));

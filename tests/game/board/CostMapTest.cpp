@@ -1,12 +1,17 @@
 #include "engine/scene/HexMap.h"
+#include "game/board/Grid.h"
 #include "game/board/MouseZoneController.h"
+#include "game/board/PathModes.h"
 #include "game/board/Utils.h"
 #include "game/model/Game.h"
 #include "support/GameTest.h"
 #include "support/LevelText.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace hexward {
 namespace {
@@ -31,6 +36,27 @@ Steps StepsFrom(const Cells& sources, const Cells& walkable) {
 
 int StepsTo(Cell cell, const Steps& steps) {
     return steps.contains(cell) ? steps.at(cell) : -1;
+}
+
+// Knows nothing of the order in which cells are searched: it widens both sets until they hold still.
+bool SomeWalkCannotEnd(FindPath mode, const Grid& grid) {
+    std::set<std::pair<int, int>> reached;
+    std::set<std::pair<int, int>> arrives;
+    const auto key = [](const Node& node) { return std::pair(node.pos.x, node.pos.y); };
+    for (const Node& start : grid.starts) reached.insert(key(start));
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Node& node : grid.nmap) {
+            if (!reached.contains(key(node))) continue;
+            const bool isEnd = node.endCost == 0;
+            const NodeList steps = GetNextSteps(mode, node, grid).nodes;
+            for (const Node& step : isEnd ? NodeList{} : steps) grew |= reached.insert(key(step)).second;
+            const bool leadsOn =
+                std::ranges::any_of(steps, [&](const Node& step) { return arrives.contains(key(step)); });
+            if (isEnd || leadsOn) grew |= arrives.insert(key(node)).second;
+        }
+    }
+    return reached.size() != arrives.size();
 }
 
 struct Board {
@@ -119,8 +145,32 @@ TEST_F(CostMapTest, AgreesWithAGeometricSearchOnRandomBoards) {
     }
 }
 
-TEST_F(CostMapTest, ATowerIsRefusedExactlyWhereItWouldCutAPath) {
+TEST_F(CostMapTest, EveryEnemyArrivesOnTheBoardsThatTheCheckPasses) {
+    int trapped = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        InstallRandomBoard();
+        for (const CostMap& map : Utils::MapCalculateCost()) {
+            const Grid grid(map);
+            if (std::ranges::any_of(grid.starts, [](const Node& start) { return start.endCost < 0; })) continue;
+            for (const FindPath mode : kEnumValues<FindPath>) {
+                SCOPED_TRACE(NameOf(mode));
+                const std::optional<Wandering> wandering = FindWandering(mode, grid);
+                ASSERT_EQ(wandering.has_value(), SomeWalkCannotEnd(mode, grid));
+                trapped += wandering.has_value();
+                if (!wandering) continue;
+                EXPECT_EQ(wandering->mode, mode);
+                EXPECT_EQ(grid.GetNode(wandering->start).startCost, 0);
+                EXPECT_NE(grid.GetNode(wandering->round).endCost, 0);
+            }
+        }
+    }
+    EXPECT_GT(trapped, 30);
+}
+
+TEST_F(CostMapTest, ATowerIsRefusedExactlyWhereItWouldCutAPathOrLetAnEnemyWalkForEver) {
     int refused = 0;
+    int trapping = 0;
     for (int round = 0; round < 100; ++round) {
         SCOPED_TRACE(round);
         const Board board = InstallRandomBoard();
@@ -129,11 +179,61 @@ TEST_F(CostMapTest, ATowerIsRefusedExactlyWhereItWouldCutAPath) {
             Board built = board;
             std::erase(built.free, cell);
             const bool possible = MouseZoneController::PathIsPossible(cell, maps);
-            ASSERT_EQ(possible, built.IsConnected());
+            // What the game works out once the tower stands there.
+            Utils::CreateTitle(*Game::tileMap.game, {cell, "tower"});
+            const CostMaps builtMaps = Utils::MapCalculateCost();
+            Utils::CreateTitle(*Game::tileMap.game, {cell, TileName::kEmpty});
+            for (std::size_t e = 0; e < maps.size(); ++e) {
+                const CostMap walled = Utils::WithWall(maps[e], Utils::FindPoint(Vec3{cell, 0}, maps[e]));
+                ASSERT_TRUE(std::ranges::equal(walled, builtMaps[e], [](const auto& a, const auto& b) {
+                    return a.empty == b.empty && a.endCost == b.endCost && a.startCost == b.startCost;
+                }));
+            }
+            const bool arrives = std::ranges::all_of(builtMaps, [](const CostMap& map) {
+                const Grid grid(map);
+                return std::ranges::none_of(kEnumValues<FindPath>,
+                                            [&grid](FindPath mode) { return SomeWalkCannotEnd(mode, grid); });
+            });
+            ASSERT_EQ(possible, built.IsConnected() && arrives);
             refused += !possible && board.IsConnected();
+            trapping += built.IsConnected() && !arrives;
         }
     }
     EXPECT_GT(refused, 50);
+    EXPECT_GT(trapping, 20);
+}
+
+// Most of these costs no flood gives, so that each path mode can be caught going round where another is not.
+TEST_F(CostMapTest, EachPathModeIsJudgedByItsOwnSteps) {
+    // The (start, end) costs of cells (0, 0) to (4, 0), in one row; (-1, -1) is a wall. The start portal is (2, 0), and
+    // the end portal (4, 0).
+    constexpr std::pair<int, int> kWall{-1, -1};
+    const struct {
+        std::vector<std::pair<int, int>> costs;
+        std::set<FindPath> trapped;
+    } cases[] = {
+        {{kWall, kWall, {0, 2}, {1, 1}, {2, 0}}, {}},
+        // (3, 0) holds that the way to the end is back through the start.
+        {{kWall, kWall, {0, 2}, {1, 1}, {9, 0}}, {FindPath::SHORTEST, FindPath::RANDOM}},
+        // (1, 0) ties with (3, 0) for the shortest way, but leads only to (0, 0), and back.
+        {{{1, 1}, {1, 1}, {0, 2}, {1, 1}, {2, 0}}, {FindPath::RANDOM, FindPath::ROUNDED}},
+        // As a flood has it: behind the start lies the widest detour, which only leads back to the start.
+        {{{2, 4}, {1, 3}, {0, 2}, {1, 1}, {2, 0}}, {FindPath::ROUNDED}},
+    };
+    for (const auto& [costs, trapped] : cases) {
+        CostMap map(5, 1);
+        for (int x = 0; x < 5; ++x) {
+            const auto [startCost, endCost] = costs[x];
+            map.At(x, 0) = {
+                .CellPosition = {x, 0, 0}, .empty = costs[x] != kWall, .endCost = endCost, .startCost = startCost};
+        }
+        const Grid grid(map);
+        for (const FindPath mode : kEnumValues<FindPath>) {
+            SCOPED_TRACE(fmt::format("{} for {}", fmt::join(costs, " "), NameOf(mode)));
+            EXPECT_EQ(FindWandering(mode, grid).has_value(), trapped.contains(mode));
+            EXPECT_EQ(SomeWalkCannotEnd(mode, grid), trapped.contains(mode));
+        }
+    }
 }
 
 TEST_F(CostMapTest, AnOddLowestRowIsLeftOutWithThePortalsOnIt) {
@@ -177,6 +277,43 @@ TEST_F(CostMapTest, ALevelLoadsOnlyWhenEveryStartHasAWayToEveryEndOnTheMaps) {
         }
         log.ExpectError(error);
         EXPECT_THROW(LoadLevel(level), PlaytestError);
+    }
+}
+
+// Each map that must be refused stands beside a twin that differs in a cell or two and is fine.
+TEST_F(CostMapTest, ALevelLoadsOnlyWhenNoEnemyCanWalkRoundForEver) {
+    const auto roundedFrom = [](std::string_view start, std::string_view end, std::string_view by) {
+        return fmt::format(
+            "map.rows: the start portal at {} lets ROUNDED enemies bound for the end portal at {} walk round "
+            "for ever by {} without reaching it",
+            start, end, by);
+    };
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        // A dead end beside the start is the widest way out of it, and leads only back.
+        {{".S..E"}, roundedFrom("(1, 0)", "(4, 0)", "(0, 0)")},
+        {{"#S..E"}, ""},
+        // Special tiles are walked like any other.
+        {{">S..E"}, roundedFrom("(1, 0)", "(4, 0)", "(0, 0)")},
+        {{"+S..E"}, roundedFrom("(1, 0)", "(4, 0)", "(0, 0)")},
+        // Those that cross another start portal leave it the long way round as well.
+        {{"S.S.E"}, roundedFrom("(0, 0)", "(4, 0)", "(1, 0)")},
+        {{"S.E.S"}, ""},
+        // For the far end portal, the near one is a wall.
+        {{"E.S..E"}, roundedFrom("(2, 0)", "(0, 0)", "(3, 0)")},
+        // A pocket of three cells.
+        {{"#..#", "ES.#"}, roundedFrom("(1, 0)", "(0, 0)", "(1, 1)")},
+        {{"...#", "ES.#"}, ""},
+        // Some draws bring them back to the start, but each time others take them on.
+        {{"...#...", "...#...", ".S...E.", "...#...", "...#..."}, ""},
+    };
+    for (const auto& [rows, error] : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(rows, "/")));
+        if (error.empty()) {
+            EXPECT_NO_THROW(LoadLevel(LevelText(rows)));
+            continue;
+        }
+        log.ExpectError(error);
+        EXPECT_THROW(LoadLevel(LevelText(rows)), PlaytestError);
     }
 }
 
