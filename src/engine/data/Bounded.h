@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <type_traits>
+#include <vector>
 
 namespace hexward {
 
@@ -21,6 +22,22 @@ Number NumberWithin(const Data& field, Number low, Number high) {
 template <class Number>
 void ReadUpTo(const Data& object, std::string_view key, Number& value, std::type_identity_t<Number> high) {
     if (const auto field = object.Find(key)) value = NumberWithin(*field, Number{0}, high);
+}
+
+// Above 0, up to and with `high`: for what a nought would stop, such as a speed.
+template <class Number>
+Number NumberAbove0(const Data& field, Number high) {
+    const auto value = field.As<Number>();
+    if (!(value > 0) || value > high) field.Fail(fmt::format("expected a number above 0, up to {}", high));
+    return value;
+}
+
+// A list whose users need at least one element.
+template <class T>
+std::vector<T> FilledList(const Data& field) {
+    auto values = field.As<std::vector<T>>();
+    if (values.empty()) field.Fail("expected a list that is not empty");
+    return values;
 }
 
 }  // namespace hexward

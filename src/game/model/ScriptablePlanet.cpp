@@ -15,7 +15,7 @@ void Parse(const Data& data, Planet& planet) {
 }
 
 void Parse(const Data& data, ScriptablePlanet& asset) {
-    data.Read("planets", asset.planets);
+    data.Require("planets", asset.planets);
 }
 
 }  // namespace hexward

@@ -34,7 +34,8 @@ void Parse(const Data& data, EnemyData& enemy) {
     data.Require("type", enemy.type);
     data.Require("findPath", enemy.findPath);
     ReadUpTo(data, "health", enemy.health, kMaxAmount);
-    ReadUpTo(data, "speed", enemy.speed, kMaxSpeed);
+    // One that stands still would never be done with, and the level never end.
+    enemy.speed = NumberAbove0(data["speed"], kMaxSpeed);
     if (const auto child = data.Find("child"); child && !child->As<std::string>().empty()) Parse(*child, enemy.child);
     // A negative score would take away experience that the player has saved.
     ReadUpTo(data, "score", enemy.score, kMaxAmount);
@@ -43,11 +44,10 @@ void Parse(const Data& data, EnemyData& enemy) {
 }
 
 void Parse(const Data& data, EnemyContainer& container) {
-    const auto list = data.Find("enemies");
-    if (!list) return;
-    Parse(*list, container.enemies);
+    const Data list = data["enemies"];
+    container.enemies = FilledList<EnemyData>(list);
     container.index = TypeIndex<EnemyType>(container.enemies);
-    for (std::size_t i = 0; const Data& authored : list->Items()) {
+    for (std::size_t i = 0; const Data& authored : list.Items()) {
         const EnemyData& enemy = container.enemies[i++];
         if (container.Find(enemy.type) == &enemy) CheckChild(container, enemy, authored);
     }

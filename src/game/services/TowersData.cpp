@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kMaxPrice = 100'000'000;
 constexpr int kMaxPercent = 1000;
-constexpr int kMaxDurationMs = 24 * 60 * 60 * 1000;
+// An hour, as for the waits of a level.
+constexpr int kMaxDurationMs = 60 * 60 * 1000;
 constexpr float kMaxZoneRadius = 1000;
 
 // What a tower's record and an upgrade entry have in common. A sprite that does not exist is merely not shown.
@@ -36,7 +37,8 @@ void Parse(const Data& data, TowersData& tower) {
 }
 
 void Parse(const Data& data, GameData& catalogue) {
-    data.Read("towers", catalogue.towers);
+    // Without a tower the level's bar would be empty, and the level could not be played.
+    catalogue.towers = FilledList<TowersData>(data["towers"]);
     catalogue.index = TypeIndex<TowerType>(catalogue.towers);
 }
 

@@ -137,6 +137,9 @@ TEST_F(BootstrapTest, AMalformedLevelGivesOneErrorAndTheMenu) {
         {withEntry(R"({"enemy": "CIRCLE"})"), "waves.context[0].enemyCounts[0].enemy"},
         {withEntry(R"({"count": 2000000000})"), "waves.context[0].enemyCounts[0].count"},
         {withEntry(R"({"durationSeconds": -1})"), "waves.context[0].enemyCounts[0].durationSeconds"},
+        // No wait of a level is longer than an hour.
+        {withEntry(R"({"delaySeconds": 3601})"), "waves.context[0].enemyCounts[0].delaySeconds"},
+        {with(R"("waves": {"context": [{"freeSeconds": 3601}]})"), "waves.context[0].freeSeconds"},
         {LevelText({"S", ".................", "EEEEEEEEEEEEEEEEE"}), "map.rows: expected at most 16 portals"},
     };
     for (const auto& [level, error] : cases) ExpectRefused(level, "Bad.json: " + error);
@@ -145,22 +148,36 @@ TEST_F(BootstrapTest, AMalformedLevelGivesOneErrorAndTheMenu) {
 TEST_F(BootstrapTest, AMalformedCatalogueGivesOneErrorAndTheMenu) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"enemies": [)", "Own.json: parse error"},
-        {R"({"enemies": [{"type": "SQUARE", "findPath": "LONGEST"}]})", "Own.json: enemies[0].findPath"},
-        {R"({"enemies": [{"type": "SQUARE", "health": 5}]})", R"(Own.json: enemies[0]: "findPath" is missing)"},
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "LONGEST", "speed": 1}]})", "Own.json: enemies[0].findPath"},
+        {R"({"enemies": [{"type": "SQUARE", "health": 5, "speed": 1}]})",
+         R"(Own.json: enemies[0]: "findPath" is missing)"},
+        {R"({"towers": []})", R"(Own.json: "enemies" is missing)"},
+        {R"({"enemies": []})", "Own.json: enemies: expected a list that is not empty"},
+        // One that stood still would keep the level from ever ending.
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM"}]})", R"(Own.json: enemies[0]: "speed" is missing)"},
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 0}]})", "Own.json: enemies[0].speed"},
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": -1}]})", "Own.json: enemies[0].speed"},
-        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "score": -1}]})", "Own.json: enemies[0].score"},
-        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "child": "HEXAGON"}]})",
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1, "score": -1}]})",
+         "Own.json: enemies[0].score"},
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1, "child": "HEXAGON"}]})",
          "Own.json: enemies[0].child: Not found enemy"},
-        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "health": 5, "child": "HEXAGON"},
-                         {"type": "HEXAGON", "findPath": "RANDOM", "health": 0.9, "child": "HEXAGON"}]})",
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1, "health": 5, "child": "HEXAGON"},
+                         {"type": "HEXAGON", "findPath": "RANDOM", "speed": 1, "health": 0.9, "child": "HEXAGON"}]})",
          "Own.json: enemies[1].child: the children loop"},
-        {R"({"enemies": [{"type": "HEXAGON", "findPath": "RANDOM"}]})",
+        {R"({"enemies": [{"type": "HEXAGON", "findPath": "RANDOM", "speed": 1}]})",
          "Bad.json: waves.context[0].enemyCounts[0].enemy: Not found enemy"},
-        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM"}], "towers": [{"type": "GUN", "price": -5}]})",
+        // With no tower in its bar the level could not be played.
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}]})", R"(Own.json: "towers" is missing)"},
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}], "towers": []})",
+         "Own.json: towers: expected a list that is not empty"},
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}], "towers": [{"type": "GUN", "price": -5}]})",
          "Own.json: towers[0].price"},
-        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM"}],
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}],
              "towers": [{"type": "GUN", "level": [{"sprite": "../../x"}]}]})",
          "Own.json: towers[0].level[0].sprite"},
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}],
+             "towers": [{"type": "GUN", "level": [{"durationMs": 3600001}]}]})",
+         "Own.json: towers[0].level[0].durationMs: expected a number from 0 to 3600000"},
     };
     const std::string level = LevelText({"S.E"}, R"("enemiesConfig": "Own", "towersConfig": "Own",
         "waves": {"context": [{"enemyCounts": [{"enemy": "SQUARE", "count": 1}]}]})");

@@ -100,11 +100,15 @@ TEST_F(PlanetsTest, ALonePlanetStaysPut) {
 }
 
 TEST_F(PlanetsTest, ABadPlanetListDoesNotShutThePlayerIn) {
-    AddAsset("Levels/Planets.json", "{");
-    log.ExpectError("Levels/Planets");
-    Run("tap Planets\n wait 2\n tap Back\n wait 1");
-    EXPECT_TRUE(CanPress("Start Game"));
-    EXPECT_EQ(State().errors, 1);
+    for (const std::string list : {"{", "{}", R"({"planets": {}})"}) {
+        SCOPED_TRACE(list);
+        Quit();
+        AddAsset("Levels/Planets.json", list);
+        log.ExpectError("Levels/Planets.json:");
+        Run("tap Planets\n wait 2\n tap Back\n wait 1");
+        EXPECT_TRUE(CanPress("Start Game"));
+        EXPECT_EQ(State().errors, 1);
+    }
 }
 
 }  // namespace

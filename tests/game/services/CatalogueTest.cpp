@@ -25,8 +25,8 @@ protected:
         AddAsset("Own.json", R"({
             "enemies": [
                 {"type": "SQUARE", "findPath": "ROUNDED", "health": 12.9, "speed": 3, "child": "TRIANGLE", "money": 2},
-                {"type": "SQUARE", "findPath": "SHORTEST", "health": 99},
-                {"type": "TRIANGLE", "findPath": "SHORTEST", "child": "", "colour": "red"}],
+                {"type": "SQUARE", "findPath": "SHORTEST", "health": 99, "speed": 1},
+                {"type": "TRIANGLE", "findPath": "SHORTEST", "speed": 0.5, "child": "", "colour": "red"}],
             "towers": [
                 {"type": "GUN", "price": 100, "zoneRadius": 1.5, "sprite": "S1", "deletePricePercent": 60, "level": [
                     {"price": 150, "durationMs": 3000, "sprite": "S2", "zoneRadius": 1.8},
@@ -46,7 +46,7 @@ TEST_F(CatalogueTest, TheFirstRecordCountsAndWhatItLacksIsZero) {
     EXPECT_EQ(square.getChildrenType(), TRIANGLE);
 
     const EnemyData& triangle = EnemyService::GetEnemy(TRIANGLE);
-    EXPECT_EQ(triangle.speed, 0);
+    EXPECT_EQ(triangle.health, 0);
     EXPECT_EQ(triangle.getMoney(), 1);
     EXPECT_FALSE(triangle.hasChildren());
 

@@ -106,5 +106,32 @@ TEST_F(PlayerDataTest, MissingThresholdsHaveHarmlessValues) {
     EXPECT_EQ(GameUnlockTresholdsService::GetUnlockAtLevelOfTower(LASER), 1);
 }
 
+// Each is told once as the game starts, and no level is played with them.
+TEST_F(GameTest, ThresholdsThatWouldLockOrWipeProgressAreRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"pointsToOneXP": 7})", R"(GameUnlockTresholds.json: "towerTresholds" is missing)"},
+        {R"({"towerTresholds": {}})", "GameUnlockTresholds.json: towerTresholds: expected a list"},
+        // Saved damage is held to the last threshold.
+        {R"({"towerTresholds": [{"type": "GUN", "damageToUnlockUpgrade": [30, -1]}]})",
+         "GameUnlockTresholds.json: towerTresholds[0].damageToUnlockUpgrade[1]: expected a number from 0 to"},
+        {R"({"towerTresholds": [{"type": "GUN", "unlockAtLevel": 1001}]})",
+         "GameUnlockTresholds.json: towerTresholds[0].unlockAtLevel: expected a number from 0 to 1000"},
+    };
+    for (const auto& [thresholds, error] : cases) {
+        SCOPED_TRACE(thresholds);
+        Quit();
+        AddAsset("Levels/GameUnlockTresholds.json", thresholds);
+        log.ExpectError(error);
+        Play();
+        EXPECT_THROW(Play().Level("Levels/Levels/Default_Level"), PlaytestError);
+        EXPECT_EQ(State().scene, "Menu");
+    }
+    Quit();
+    AddAsset("Levels/GameUnlockTresholds.json", R"({"towerTresholds": [
+        {"type": "GUN", "unlockAtLevel": 1000, "damageToUnlockUpgrade": [0, 2147483647]}]})");
+    Play().Level("Levels/Levels/Default_Level");
+    EXPECT_EQ(GameUnlockTresholdsService::GetMaxLevel(), 1000);
+}
+
 }  // namespace
 }  // namespace hexward
