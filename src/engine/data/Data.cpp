@@ -142,6 +142,10 @@ void Data::Fail(std::string_view problem) const {
     throw DataError(fmt::format("{}: {}{}{}", document->source, field, field.empty() ? "" : ": ", problem));
 }
 
+const std::string& Data::Source() const {
+    return document->source;
+}
+
 void Parse(const Data& data, bool& value) {
     value = Expect(data, data.IsBool(), "true or false").get<bool>();
 }

@@ -59,6 +59,8 @@ public:
 
     // Throws "file: field: problem".
     [[noreturn]] void Fail(std::string_view problem) const;
+    // What errors call the text.
+    const std::string& Source() const;
 
 private:
     struct Document;

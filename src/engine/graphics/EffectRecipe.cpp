@@ -142,6 +142,16 @@ private:
     std::uint32_t salt = 0;
 };
 
+// When its parameters are as written. Code may change them later, but a file alone cannot put an event out of reach.
+Formula ReadEventTime(Reader& reader, const EffectRecipe& recipe, const Data& field) {
+    Formula time = reader.ReadFormula(field);
+    const float seconds = time({.parameters = recipe.firstValues.vectors});
+    if (!(seconds <= EffectRecipe::kMaxEventSeconds)) {
+        field.Fail(fmt::format("expected a time of at most {} seconds", EffectRecipe::kMaxEventSeconds));
+    }
+    return time;
+}
+
 }  // namespace
 
 std::optional<std::size_t> EffectRecipe::FindParameter(std::string_view name) const {
@@ -152,7 +162,7 @@ std::optional<std::size_t> EffectRecipe::FindParameter(std::string_view name) co
 
 std::size_t EffectRecipe::RequireParameter(std::string_view name, const Data& field) const {
     const auto index = FindParameter(name);
-    if (!index) field.Fail("the effect has no such parameter");
+    if (!index) field.Fail(fmt::format("the effect{} has no such parameter", authored ? " " + authored->Source() : ""));
     return *index;
 }
 
@@ -166,6 +176,7 @@ void EffectRecipe::ReadValues(const Data& data, EffectValues& values) const {
 }
 
 void Parse(const Data& data, EffectRecipe& recipe) {
+    recipe.authored = data;
     if (const auto parameters = data.Find("parameters")) {
         for (const auto& member : parameters->Members()) recipe.parameterNames.emplace_back(member.first);
         recipe.ReadValues(*parameters, recipe.firstValues);
@@ -174,7 +185,8 @@ void Parse(const Data& data, EffectRecipe& recipe) {
     for (const auto& [key, value] : data.Members()) {
         if (key == "events") {
             for (const Data& event : value.Items()) {
-                recipe.events.push_back({event["name"].As<std::string>(), reader.ReadFormula(event["time"])});
+                recipe.events.push_back(
+                    {event["name"].As<std::string>(), ReadEventTime(reader, recipe, event["time"])});
             }
         } else if (key == "emitters") {
             for (const Data& emitter : value.Items()) recipe.emitters.push_back(reader.ReadEmitter(emitter));

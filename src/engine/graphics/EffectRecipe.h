@@ -1,6 +1,7 @@
 // What an effect file holds: parameters, timed events and emitters. docs/effects.md describes each field.
 #pragma once
 
+#include "engine/data/Data.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Formula.h"
 
@@ -45,6 +46,8 @@ struct Emitter {
 
 struct EffectRecipe {
     static constexpr int kMaxSegments = 64;
+    // An hour: an event any later would never be seen.
+    static constexpr float kMaxEventSeconds = 60 * 60;
 
     struct Event {
         std::string name;
@@ -56,6 +59,8 @@ struct EffectRecipe {
     std::vector<Event> events;
     std::vector<Emitter> emitters;
     Formula turn;
+    // What it was read from, so that those who play it can say what it lacks. None for an empty recipe.
+    std::optional<Data> authored;
 
     std::optional<std::size_t> FindParameter(std::string_view name) const;
     // Complains about `field` where `FindParameter` gives nothing.

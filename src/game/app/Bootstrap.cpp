@@ -149,6 +149,7 @@ PortalController& Bootstrap::GeneratePortalEffect(const TileMap& portal, HexMap&
                                                   std::string tileName) {
     SceneObject& object = Template::Load(effectPath).InstantiateAt(HexMap::CellToWorld(portal.position));
     auto& effect = object.Get<PortalController>();
+    effect.CheckEffect();
     const TileMap tile{portal.position, std::move(tileName)};
     effect.onBeam.Subscribe(effect, [map = Ref(tileMap), tile](Empty) { Utils::CreateTitle(*map, tile); });
     return effect;

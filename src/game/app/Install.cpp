@@ -14,14 +14,18 @@ void InstallGame() {
     RegisterSystems();
     Guarded("Start-up", Bootstrap::InitializeBeforeSceneLoad);
     LevelUpBootstrap();
+    // Without its menu the game has nothing to show but a blank screen, which no player could leave.
     try {
         Template::Load("Scenes/Menu");
-        Scenes::Get().Load("Menu");
     } catch (const DataError& failure) {
-        // Without its menu the game has nothing to show but a blank screen, which no player could leave.
         LogFailure("Start-up", failure);
-        Application::Get().Quit();
+        return Application::Get().Quit();
     }
+    // Made now, for a fault in a value that only making it reads, such as the look of one of its effects, has been told
+    // once it fails.
+    Scenes::Get().Load("Menu");
+    Scenes::Get().LoadRequested();
+    if (Scenes::Get().ActiveName().empty()) Application::Get().Quit();
 }
 
 }  // namespace hexward

@@ -3,6 +3,8 @@
 #include "engine/graphics/VisualEffect.h"
 #include "engine/scene/Fields.h"
 
+#include <fmt/core.h>
+
 namespace hexward {
 
 void PortalController::Load(const Fields& fields) {
@@ -11,6 +13,16 @@ void PortalController::Load(const Fields& fields) {
 
 void PortalController::Start() {
     visualEffect->outputEvent.Subscribe(*this, [this](std::string_view) { OnOutputEvent(); });
+}
+
+void PortalController::CheckEffect() const {
+    constexpr std::size_t kEvents = static_cast<std::size_t>(PortalState::END_PORTAL) + 1;
+    const EffectRecipe& recipe = visualEffect->Player().Recipe();
+    if (recipe.events.size() >= kEvents) return;
+    if (!recipe.authored) throw DataError("a portal's effect has no events");
+    recipe.authored->Find("events")
+        .value_or(*recipe.authored)
+        .Fail(fmt::format("a portal needs {} events: its sound, its beam and its end", kEvents));
 }
 
 // The events count by their order, whatever their names.

@@ -18,6 +18,9 @@ public:
     Subject<Empty> onBeam;
     Subject<Empty> onFinish;
 
+    // Throws when its effect lacks one of the events, which would leave the portal closed and the level never begun.
+    void CheckEffect() const;
+
 private:
     void Load(const Fields& fields) override;
     void Start() override;

@@ -96,12 +96,22 @@ TEST_F(VisualEffectTest, MistakesNameTheFileAndTheField) {
         {R"({"emitters": [{"alpha": "Missing"}]})", "alpha"},
         {R"({"emitters": [{"along": ["A", "B", "C", "D"]}]})", "along"},
         {R"({"parameters": {"Wide": [1, 2, 3, 4, 5]}})", "Wide"},
+        // No later than an hour, with the parameters as written.
+        {R"({"parameters": {"Hold": 3600}, "events": [{"name": "close", "time": "Hold + 1"}]})", "events[0].time"},
     };
     for (const auto& mistake : cases) {
         assets.Write("bad.json", mistake.first);
         EXPECT_THAT([&] { Play(R"("bad")"); },
                     ThrowsMessage<DataError>(AllOf(HasSubstr("bad"), HasSubstr(mistake.second))));
     }
+}
+
+// Either file may be the one at fault, so both are named.
+TEST_F(VisualEffectTest, SettingAParameterThatTheLookLacksNamesTheLookToo) {
+    assets.Write("look.json", R"({"parameters": {"Tint": "#ffffff"}, "events": [{"name": "end", "time": 3600}]})");
+    EXPECT_THAT([] { Place(R"({"VisualEffect": {"effect": "look", "parameters": {"Tnt": 1}}})"); },
+                ThrowsMessage<DataError>(AllOf(HasSubstr("stage: VisualEffect.parameters.Tnt"),
+                                               HasSubstr("look.json has no such parameter"))));
 }
 
 }  // namespace

@@ -194,6 +194,15 @@ TEST_F(BootstrapTest, AFaultInTheLevelSceneItsTemplatesOrAPortalAlsoLeadsBackToT
     const Case cases[] = {
         {"Level/Spawner.json", R"({"EnemySpawner": {"spriteMaterial": {"color": "green"}}})", "Level/Spawner.json"},
         {"Effects/end_portal.json", R"({"PortalController": {}})", "Effects/end_portal.json"},
+        // A portal opens through the three events of its look, and the level begins once all have opened.
+        {"Effects/Looks/start_portal.json",
+         R"({"events": [{"name": "sound", "time": 0.1}, {"name": "beam", "time": 1}]})",
+         "Effects/Looks/start_portal.json: events: a portal needs 3 events"},
+        {"Effects/Looks/end_portal.json", "{}", "Effects/Looks/end_portal.json: a portal needs 3 events"},
+        {"Effects/Looks/end_portal.json",
+         R"({"parameters": {"Slow": 3600}, "events": [{"name": "a", "time": 0}, {"name": "b", "time": 0},
+                                                      {"name": "end", "time": "Slow + 1"}]})",
+         "Effects/Looks/end_portal.json: events[2].time: expected a time of at most 3600 seconds"},
         // Else every enemy that it should send, or every shot, would fail.
         {"Level/Templates.json", R"({"name": "Templates"})", "no entity template is baked for TRIANGLE"},
     };

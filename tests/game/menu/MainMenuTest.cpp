@@ -25,6 +25,19 @@ TEST_F(MainMenuTest, OneDialogAtATimeAndAWayOut) {
     EXPECT_TRUE(Application::Get().IsQuitRequested());
 }
 
+// The menu could not be shown without one of its effects, and a blank screen could not be left.
+TEST_F(MainMenuTest, ABadLookOfItsEffectsIsToldOnceAndTheGameEnds) {
+    for (const char* look : {"[]", R"({"emitters": {}})", R"({"emitters": [{"size": "Missing"}]})"}) {
+        SCOPED_TRACE(look);
+        Quit();
+        AddAsset("Effects/Looks/menu_warp.json", look);
+        log.ExpectError("Effects/Looks/menu_warp.json:");
+        Play();
+        EXPECT_TRUE(Application::Get().IsQuitRequested());
+        EXPECT_EQ(State().errors, 1);
+    }
+}
+
 TEST_F(MainMenuTest, SettingsOutlastTheRun) {
     options.preferencesFile = folder.Path("preferences.json");
     Run("tap Settings\n tap Fps\n tap MeshDeform\n tap Fps");
