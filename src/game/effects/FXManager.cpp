@@ -29,6 +29,14 @@ void FXManager::Load(const Fields& fields) {
     fields.Read("wormHole", wormHoleControllerManager.source);
     fields.Read("impulse", impulseManager.source);
     fields.Require("stringParticle", stringParticleManager.source);
+    // Most are made only at their first use, which for a weapon may be late in the level. Read through now, down to the
+    // looks of their effects, a fault in one refuses the level at once instead of failing at every shot.
+    for (const Template* source :
+         {&laser, &boltManager.source, &flameManager.source, &freezeManager.source, &wormHoleControllerManager.source,
+          &impulseManager.source, &stringParticleManager.source}) {
+        if (*source) source->CheckFields();
+    }
+    for (const Effect& effect : effects) effect.pooledObjects.source.CheckFields();
 }
 
 void FXManager::Start() {
