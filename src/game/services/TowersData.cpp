@@ -12,7 +12,7 @@ constexpr int kMaxPercent = 1000;
 constexpr int kMaxDurationMs = 60 * 60 * 1000;
 constexpr float kMaxZoneRadius = 1000;
 
-// What a tower's record and an upgrade entry have in common. A sprite that does not exist is merely not shown.
+// What a tower's record and an upgrade entry have in common. A level 1 sprite that does not exist is merely not shown.
 template <class Record>
 void ReadLevelValues(const Data& data, Record& record) {
     ReadUpTo(data, "price", record.price, kMaxPrice);
@@ -26,6 +26,10 @@ void ReadLevelValues(const Data& data, Record& record) {
 void Parse(const Data& data, Level& level) {
     ReadLevelValues(data, level);
     ReadUpTo(data, "durationMs", level.durationMs, kMaxDurationMs);
+    // A tower is hidden while it is upgraded, and would stay hidden without the sprite of its new level.
+    if (!Resources::Get().Locate("Sprites/" + level.sprite, ".svg")) {
+        data["sprite"].Fail(fmt::format("there is no asset Sprites/{}.svg", level.sprite));
+    }
 }
 
 void Parse(const Data& data, TowersData& tower) {

@@ -178,6 +178,12 @@ TEST_F(BootstrapTest, AMalformedCatalogueGivesOneErrorAndTheMenu) {
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}],
              "towers": [{"type": "GUN", "level": [{"durationMs": 3600001}]}]})",
          "Own.json: towers[0].level[0].durationMs: expected a number from 0 to 3600000"},
+        // An upgraded tower would stay hidden.
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}],
+             "towers": [{"type": "GUN", "level": [{"sprite": "GUN_2"}, {"sprite": "GUN_9"}]}]})",
+         "Own.json: towers[0].level[1].sprite: there is no asset Sprites/GUN_9.svg"},
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}], "towers": [{"type": "GUN", "level": [{}]}]})",
+         R"(Own.json: towers[0].level[0]: "sprite" is missing)"},
     };
     const std::string level = LevelText({"S.E"}, R"("enemiesConfig": "Own", "towersConfig": "Own",
         "waves": {"context": [{"enemyCounts": [{"enemy": "SQUARE", "count": 1}]}]})");

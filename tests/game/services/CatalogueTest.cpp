@@ -22,6 +22,8 @@ auto ThrowsText(const std::string& text) {
 class CatalogueTest : public GameTest {
 protected:
     void LoadOwnCatalogues() {
+        for (const char* sprite : {"Sprites/S2.svg", "Sprites/S3.svg"})
+            AddAsset(sprite, R"(<svg viewBox="0 0 10 10"/>)");
         AddAsset("Own.json", R"({
             "enemies": [
                 {"type": "SQUARE", "findPath": "ROUNDED", "health": 12.9, "speed": 3, "child": "TRIANGLE", "money": 2},

@@ -121,18 +121,14 @@ TEST_F(UpgradeTest, OnlyLasersSwitchABeamOffForAnUpgradeOrASale) {
     }
 }
 
-TEST_F(UpgradeTest, AMissingSpriteIsReportedAndNothingIsWritten) {
+// The tower is hidden while it is upgraded, and without the sprite of its new level it would stay hidden.
+TEST_F(UpgradeTest, AMissingSpriteOfAnUpgradeRefusesTheLevel) {
     AddAsset("Settings/TowerSettings.json", R"({"towers": [
         {"type": "GUN", "name": "Gun", "price": 1, "zoneRadius": 1, "sprite": "GUN_1",
          "level": [{"price": 1, "durationMs": 100, "sprite": "Nowhere", "zoneRadius": 2}]}]})");
-    LoadBoard();
-    const Entity tower = Build(TowerType::GUN);
-    log.ExpectError("Sprite not found");
-    StartUpgrade(tower);
-    EXPECT_FALSE(Overlay()->IsActive());
-    Play().Wait(0.5);
-    EXPECT_EQ(Of<TowerInfo>(tower).level, 1);
-    EXPECT_EQ(Of<TowerInfo>(tower).damage, 1);
+    log.ExpectError("Settings/TowerSettings.json: towers[0].level[0].sprite: there is no asset Sprites/Nowhere.svg");
+    EXPECT_ANY_THROW(LoadBoard());
+    EXPECT_EQ(State().scene, "Menu");
 }
 
 }  // namespace
