@@ -103,6 +103,9 @@ void Bootstrap::InitGameScene() {
     for (const DialogsTypes kind : {DialogsTypes::STOP_GAME, DialogsTypes::WIN_GAME, DialogsTypes::GAME_OVER}) {
         Game::dialogService->RequireLayout(kind);
     }
+    // Made only when first needed, which may be late in the level, and the upgrade overlay hides its tower until it is
+    // done. Read through now, down to the looks of their effects.
+    for (const char* path : {"UPGRADE_TOWER", "towerSelected2", "neon"}) Template::Load(path).CheckFields();
     if (!Game::levelDTO) Game::levelDTO = ScriptableLevel::Load(kDefaultLevel);
     EnemyService::Initialize();
     TowerService::Initialize();

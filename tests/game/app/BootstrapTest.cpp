@@ -203,6 +203,9 @@ TEST_F(BootstrapTest, AFaultInTheLevelSceneItsTemplatesOrAPortalAlsoLeadsBackToT
         // The look of a weapon's effect is first needed at its first shot, which may come late in the level.
         {"Effects/Looks/bolt.json", "[]", "Effects/Looks/bolt.json: expected an object"},
         {"Effects/Looks/hit.json", R"({"emitters": [{"size": "Power"}]})", "Effects/Looks/hit.json: emitters[0].size"},
+        // Else an upgrade would leave its tower hidden.
+        {"Effects/Looks/upgrade_tower.json", R"({"emitters": {}})", "Effects/Looks/upgrade_tower.json: emitters"},
+        {"Effects/Looks/tower_selected.json", "[]", "Effects/Looks/tower_selected.json"},
         // A portal opens through the three events of its look, and the level begins once all have opened.
         {"Effects/Looks/start_portal.json",
          R"({"events": [{"name": "sound", "time": 0.1}, {"name": "beam", "time": 1}]})",
