@@ -45,10 +45,10 @@ build() {
     cmake --build "$root/build/$preset" --target "${@:-all}"
 }
 
-# run_tests PRESET runs each test program in shuffled order, split into a process for each core (TEST_JOBS of them if
-# that is set), and closes with the totals.
+# run_tests PRESET runs each test program in shuffled order, split into a process for each core, up to 8 (or TEST_JOBS
+# of them), and closes with the totals.
 run_tests() {
-    local program log passed=0 failed=0 failures shard shards=${TEST_JOBS:-$(nproc)}
+    local program log passed=0 failed=0 failures shard shards=${TEST_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
     for program in hexward-engine-tests hexward-tests hexward-reliability-tests; do
         log=$root/build/$1/$program.log
         for ((shard = 0; shard < shards; ++shard)); do

@@ -485,14 +485,21 @@ protected:
 
     // The menu's lists, then the first level: a tower from the bar, the first wave, the pause and the tower sheet.
     void Tour() {
-        Do("tap Start Game\n tap Easy\n wait 1");
-        Promise(IsOpen(DialogsTypes::LEVEL_STUDIO) && HasLevelButtons(), "the easy list shows levels");
-        ReturnToMainMenu(Play());
+        for (const char* difficulty : {"Easy", "Medium", "Hard"}) {
+            Do(fmt::format("tap Start Game\n tap {}\n wait 1", difficulty));
+            Promise(IsOpen(DialogsTypes::LEVEL_STUDIO) && HasLevelButtons(),
+                    fmt::format("the {} list shows levels", difficulty));
+            ReturnToMainMenu(Play());
+        }
         Do("tap Planets");
         const std::string planet = FirstPlanetName();
-        Promise(Play().RunUntil([&] { return static_cast<bool>(FindControl(planet)); }, 5), "the planets come");
-        Do("tap " + planet + "\n wait 1");
-        Promise(IsOpen(DialogsTypes::LEVEL_STUDIO) && HasLevelButtons(), "a planet shows levels");
+        const bool planetsCame =
+            Play().RunUntil([&] { return !planet.empty() && static_cast<bool>(FindControl(planet)); }, 5);
+        Promise(planetsCame, "the planets come");
+        if (planetsCame) {
+            Do("tap " + planet + "\n wait 1");
+            Promise(IsOpen(DialogsTypes::LEVEL_STUDIO) && HasLevelButtons(), "a planet shows levels");
+        }
         ReturnToMainMenu(Play());
         Do("tap Settings\n wait 1");
         Promise(IsOpen(DialogsTypes::SETTINGS), "the settings open");
@@ -535,6 +542,8 @@ protected:
 
     void PlayLevel() {
         BuildFromTheBar();
+        // The tower just built is selected, and its panel stands where the bar was.
+        Do("tap Close Panel\n wait 1");
         Do("key escape\n wait 1");
         Promise(IsOpen(DialogsTypes::STOP_GAME), "Escape pauses");
         Do("tap Resume\n wait 1");
@@ -575,10 +584,15 @@ protected:
     static bool HasLevelButtons() { return static_cast<bool>(FindControl("Level")); }
 
     // As the shipped files name it.
+    // Nothing where the shipped files themselves lack it, as in the copy of the assets that misses one.
     static std::string FirstPlanetName() {
-        const auto planets = nlohmann::json::parse(ReadShipped("Levels/Planets.json"));
-        const std::string prefab = planets.at("planets").at(0).at("planetPrefab");
-        return nlohmann::json::parse(ReadShipped(prefab + ".json")).at("name");
+        try {
+            const auto planets = nlohmann::json::parse(ReadShipped("Levels/Planets.json"));
+            const std::string prefab = planets.at("planets").at(0).at("planetPrefab");
+            return nlohmann::json::parse(ReadShipped(prefab + ".json")).at("name");
+        } catch (const nlohmann::json::exception&) {
+            return {};
+        }
     }
 
     static constexpr double kFirstEnemySeconds = 40;
