@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 namespace hexward {
 
@@ -37,7 +38,14 @@ public:
         BehaviourType& type = types[name];
         type.name = name;
         type.create = []() -> std::unique_ptr<Behaviour> { return std::make_unique<T>(); };
+        names[typeid(T)] = name;
         return {type};
+    }
+
+    // The name a behaviour is registered under, or null for one that data cannot name.
+    const std::string* NameOf(std::type_index type) const {
+        const auto found = names.find(type);
+        return found == names.end() ? nullptr : &found->second;
     }
 
     const BehaviourType* Find(std::string_view name) const {
@@ -47,6 +55,7 @@ public:
 
 private:
     std::map<std::string, BehaviourType, std::less<>> types;
+    std::map<std::type_index, std::string> names;
 };
 
 }  // namespace hexward

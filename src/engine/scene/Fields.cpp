@@ -15,8 +15,13 @@ Behaviour* BehaviourNamed(const SceneObject& object, std::string_view typeName) 
     return nullptr;
 }
 
+// A leading "/" climbs to the top of the tree: in a running game the scene's root, in a check the scene being checked.
 SceneObject* Step(SceneObject& from, std::string_view step) {
-    if (step.empty()) return &Scenes::Get().Root();
+    if (step.empty()) {
+        SceneObject* top = &from;
+        while (top->Parent()) top = top->Parent();
+        return top;
+    }
     if (step == ".") return &from;
     return step == ".." ? from.Parent() : from.FindBelow(step);
 }

@@ -46,6 +46,13 @@ public:
         Resolve(field ? *field : layers.back()[key], value);
     }
 
+    // A list that must hold at least one item.
+    template <class T>
+    void RequireSome(std::string_view key, std::vector<T>& values) const {
+        Require(key, values);
+        if (values.empty()) Find(key)->Fail("expected at least one item");
+    }
+
     // Reads `Parse`-able values, and those that only make sense in a scene: references, operations and lists of them.
     template <class T>
     void Resolve(const Data& field, T& value) const {

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/BehaviourTypes.h"
 #include "engine/scene/Scenes.h"
 
 #include <fmt/core.h>
@@ -96,6 +97,7 @@ SceneObject* SceneObject::Find(std::string_view path) {
 
 SceneObject& SceneObject::At(std::string_view path) {
     SceneObject* found = Find(path);
+    if (!found && madeIn) madeIn->Fail(fmt::format("there is no object \"{}\", which the game needs", path));
     if (!found) throw std::runtime_error(fmt::format("\"{}\" has no object \"{}\"", name, path));
     return *found;
 }
@@ -122,8 +124,11 @@ void SceneObject::Create(Behaviour& behaviour) {
     behaviour.RefreshActive();
 }
 
-void SceneObject::ThrowLacksBehaviour() const {
-    throw std::runtime_error(fmt::format("\"{}\" lacks a behaviour that it needs", name));
+void SceneObject::ThrowLacksBehaviour(std::type_index wanted) const {
+    const std::string* typeName = BehaviourTypes::Get().NameOf(wanted);
+    const std::string needed = typeName ? *typeName : "a behaviour";
+    if (madeIn) madeIn->Fail(fmt::format("lacks {}, which the game needs", needed));
+    throw std::runtime_error(fmt::format("\"{}\" lacks {}, which the game needs", name, needed));
 }
 
 }  // namespace hexward

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/data/Data.h"
 #include "engine/scene/Behaviour.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace hexward {
@@ -91,7 +94,7 @@ public:
     template <class T>
     T& Get() const {
         T* found = Find<T>();
-        if (!found) ThrowLacksBehaviour();
+        if (!found) ThrowLacksBehaviour(typeid(T));
         return *found;
     }
 
@@ -119,11 +122,15 @@ private:
     Children::iterator PlaceAmongSiblings() const;
     std::unique_ptr<SceneObject> Detach();
     void RefreshActive();
-    [[noreturn]] void ThrowLacksBehaviour() const;
+    // Names the file that made the object, when a file did.
+    [[noreturn]] void ThrowLacksBehaviour(std::type_index wanted) const;
 
     SceneObject* parent = nullptr;
     Children children;
     Behaviours behaviours;
+    // The entries of the files that made it and that used it most directly, which are often the same.
+    std::optional<Data> madeIn;
+    std::optional<Data> usedIn;
     bool active = true;
     bool activeInScene = true;
     bool destroyed = false;

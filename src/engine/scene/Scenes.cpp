@@ -5,6 +5,8 @@
 #include "engine/scene/BehaviourTypes.h"
 #include "engine/scene/Fields.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 namespace hexward {
@@ -12,6 +14,16 @@ namespace {
 
 // Scenes that keep sending each other back must not hang the frame.
 constexpr int kMaxLoadsPerFrame = 4;
+
+// The file that a value was read from.
+std::string FileOf(const Data& data) {
+    try {
+        data.Fail("");
+    } catch (const DataError& failure) {
+        const std::string_view complaint = failure.what();
+        return std::string(complaint.substr(0, complaint.find(':')));
+    }
+}
 
 }  // namespace
 
@@ -37,7 +49,10 @@ void Scenes::SwitchTo(const std::string& name) {
     Build(*scene.recipe, *root, loading);
     root->name = name;
     try {
-        LoadAndCreate(loading);
+        // A scene that lays out a button where no finger can press it is refused as one with a bad field is.
+        ReadFields(loading);
+        CheckUsable(loading, *root);
+        Create(loading);
     } catch (...) {
         // A bad field shows only now. Half a scene is a dead end, so the last one is loaded again.
         Unload();
@@ -76,6 +91,10 @@ SceneObject& Scenes::Instantiate(const Template& source, SceneObject& parent, st
 
 void Scenes::Build(const ObjectRecipe& recipe, SceneObject& object, Loading& loading) {
     object.name = recipe.name;
+    if (!recipe.sources.empty()) {
+        object.madeIn = recipe.sources.front();
+        object.usedIn = recipe.sources.back();
+    }
     object.position = recipe.position;
     object.rotation = recipe.rotation;
     object.scale = recipe.scale;
@@ -96,8 +115,32 @@ void Scenes::ReadFields(const Loading& loading) {
     }
 }
 
+void Scenes::CheckUsable(const Loading& loading, const SceneObject& top) {
+    const auto isActive = [&top](const SceneObject& object) {
+        for (const SceneObject* above = &object; above && above != &top; above = above->Parent()) {
+            if (!above->IsActive()) return false;
+        }
+        return top.IsActive();
+    };
+    for (const auto& [behaviour, attached] : loading) {
+        const SceneObject& object = behaviour->Object();
+        if (!isActive(object)) continue;
+        const std::string problem = behaviour->Unusable();
+        if (problem.empty()) continue;
+        if (!object.usedIn) throw DataError(problem);
+        // Told where it is used, since what lays it out is there, and where it is made, in case the fault is there.
+        const std::string made = FileOf(*object.madeIn);
+        object.usedIn->Fail(made == FileOf(*object.usedIn) ? problem
+                                                           : fmt::format("{} (it comes from {})", problem, made));
+    }
+}
+
 void Scenes::LoadAndCreate(const Loading& loading) {
     ReadFields(loading);
+    Create(loading);
+}
+
+void Scenes::Create(const Loading& loading) {
     for (const auto& entry : loading) SceneObject::Create(*entry.first);
 }
 

@@ -50,7 +50,9 @@ private:
     void QueueStart(Behaviour& behaviour);
     static void Build(const ObjectRecipe& recipe, SceneObject& object, Loading& loading);
     static void ReadFields(const Loading& loading);
+    static void CheckUsable(const Loading& loading, const SceneObject& top);
     static void LoadAndCreate(const Loading& loading);
+    static void Create(const Loading& loading);
     static void Retire(SceneObject& top);
 
     std::unique_ptr<SceneObject> root = std::make_unique<SceneObject>("");
@@ -62,6 +64,15 @@ private:
     std::vector<Ref<Behaviour>> updating;
     std::vector<Ref<SceneObject>> doomed;
 };
+
+// The behaviour of that kind in the loaded scene. Where there is none, the complaint names the file of `holder`, the
+// object that ought to carry it, or the scene's file when that object is gone too.
+template <class T>
+T& SceneBehaviour(std::string_view holder) {
+    SceneObject& root = Scenes::Get().Root();
+    if (T* found = root.FindDownwards<T>()) return *found;
+    return root.At(holder).Get<T>();
+}
 
 // An object of the loaded scene by its path, such as "Canvas/Header". Throws when there is none.
 inline SceneObject& SceneObjectAt(std::string_view path) {

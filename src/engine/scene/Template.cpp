@@ -36,6 +36,36 @@ void AddBehaviour(ObjectRecipe& recipe, std::string_view typeName, const Data& f
 
 void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth);
 
+// A file that a template names, read once for the run. One that is missing or broken fails in the words of its first
+// user every time, so that a part that many layouts share is one fault, told once.
+struct Included {
+    std::optional<Data> data;
+    std::string failure;
+};
+
+// An empty file makes an object that nothing can use.
+Data WholeObject(Data data) {
+    if (data.Members().empty()) data.Fail("expected an object with a name, behaviours or children");
+    return data;
+}
+
+Data LoadIncluded(const Data& field) {
+    const auto path = field.As<std::string>();
+    if (!Resources::IsSafePath(path)) field.Fail("the path leads out of the assets");
+    Resources& resources = Resources::Get();
+    const auto included = resources.Cached<Included>(path, [&] {
+        auto read = std::make_shared<Included>();
+        try {
+            read->data = WholeObject(resources.LoadData(ResourcePathOf(field, ".json")));
+        } catch (const DataError& failure) {
+            read->failure = failure.what();
+        }
+        return read;
+    });
+    if (!included->data) throw DataError(included->failure);
+    return *included->data;
+}
+
 void ApplyOverrides(const Data& overrides, ObjectRecipe& recipe, int includeDepth) {
     for (const auto& [name, changes] : overrides.Members()) {
         ObjectRecipe* target = FindBelow(recipe, name);
@@ -48,7 +78,7 @@ void ApplyOverrides(const Data& overrides, ObjectRecipe& recipe, int includeDept
 void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth) {
     if (const auto base = data.Find("template")) {
         if (includeDepth == kMaxIncludeDepth) base->Fail("templates include each other");
-        Apply(Resources::Get().LoadData(ResourcePathOf(*base, ".json")), recipe, includeDepth + 1);
+        Apply(LoadIncluded(*base), recipe, includeDepth + 1);
     }
     for (const auto& [key, value] : data.Members()) {
         if (key == "name") {
@@ -69,6 +99,7 @@ void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth) {
             AddBehaviour(recipe, key, value);
         }
     }
+    recipe.sources.push_back(data);
 }
 
 }  // namespace
@@ -76,7 +107,8 @@ void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth) {
 Template Template::Load(std::string_view path) {
     Resources& resources = Resources::Get();
     Template loaded;
-    loaded.recipe = resources.Cached<ObjectRecipe>(path, [&] { return FromData(resources.LoadData(path)).recipe; });
+    loaded.recipe =
+        resources.Cached<ObjectRecipe>(path, [&] { return FromData(WholeObject(resources.LoadData(path))).recipe; });
     return loaded;
 }
 
@@ -103,6 +135,7 @@ void Template::CheckFields() const {
     Scenes::Loading loading;
     Scenes::Build(*recipe, scratch, loading);
     Scenes::ReadFields(loading);
+    Scenes::CheckUsable(loading, scratch);
 }
 
 void Parse(const Data& data, Template& value) {

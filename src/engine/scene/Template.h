@@ -20,6 +20,8 @@ struct ObjectRecipe {
     };
 
     std::string name;
+    // Each entry that wrote the object, from the one that made it to the one that used it most directly.
+    std::vector<Data> sources;
     bool active = true;
     Vec3 position{0};
     Quat rotation = kNoRotation;
@@ -40,8 +42,9 @@ public:
     SceneObject& Instantiate(SceneObject& parent) const;
     // At the top of the scene.
     SceneObject& InstantiateAt(Vec3 position) const;
-    // Reads every value that making it would read, and throws what is wrong with one. It makes nothing, so a path that
-    // leads out of the template, into the scene, is found nowhere.
+    // Reads every value that making it would read, and throws what is wrong with one, or with a control that it lays
+    // out where no player could press it. It makes nothing, so a path that leads out of the template, into the scene,
+    // is found nowhere but in a whole scene.
     void CheckFields() const;
 
 private:

@@ -1,14 +1,41 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Screen.h"
+#include "engine/graphics/Affine.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/UiRect.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 namespace hexward {
+namespace {
+
+// The least that a fingertip can aim at, in canvas units. The smallest button that the game ships is 100 across.
+constexpr float kFingerSize = 60;
+
+}  // namespace
 
 void Button::Load(const Fields& fields) {
     fields.Read("onClick", onClick);
     fields.Read("pressedTint", pressedTint);
     fields.Read("disabledTint", disabledTint);
     fields.Read("pressedScale", pressedScale);
+}
+
+std::string Button::Unusable() const {
+    const Rect area = AreaOf(Object());
+    if (!(area.width >= kFingerSize && area.height >= kFingerSize)) {
+        return fmt::format("the button is {:.0f} by {:.0f} once laid out, and a finger needs {} by {}", area.width,
+                           area.height, kFingerSize, kFingerSize);
+    }
+    for (const SceneObject* above = &Object(); above; above = above->Parent()) {
+        if (std::ranges::any_of(above->GetBehaviours(), &Behaviour::BringsIntoView)) return {};
+    }
+    const Vec2 centre = BoundsOf(area, PlacementOnScreen(Object())).Centre();
+    if (!Screen::Get().Area().Contains(centre)) return "the button is laid out off the screen";
+    return {};
 }
 
 Subscription Button::WhenClicked(Lifetime& owner, Callback listener) {

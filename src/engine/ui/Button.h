@@ -22,6 +22,7 @@ public:
 
 protected:
     void Load(const Fields& fields) override;
+    std::string Unusable() const override;
 
 private:
     bool IsPressed() const;

@@ -16,6 +16,7 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { dragging = false; }
     void OnWheel(const Vec2& notches) override;
+    bool BringsIntoView() const override { return true; }
 
 private:
     void Load(const Fields& fields) override;

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/HexMap.h"
+#include "game/app/GameController.h"
 #include "game/board/PortalController.h"
 #include "game/board/Utils.h"
 #include "game/dialogs/DialogService.h"
@@ -100,6 +101,8 @@ void Bootstrap::onLoadScene(const std::string& scene) {
 void Bootstrap::InitGameScene() {
     // Without these a level could be neither played nor left. Their fault was told when the game started.
     GameUnlockTresholdsService::RequireLoaded();
+    // Without it Escape would never pause the level.
+    SceneBehaviour<GameController>("Controller");
     for (const DialogsTypes kind : {DialogsTypes::STOP_GAME, DialogsTypes::WIN_GAME, DialogsTypes::GAME_OVER}) {
         Game::dialogService->RequireLayout(kind);
     }

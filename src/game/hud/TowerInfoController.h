@@ -19,6 +19,8 @@ private:
     static constexpr float COMPONENT_HEIGHT = 400;
 
     void Load(const Fields& fields) override;
+    // It slides in from below the screen.
+    bool BringsIntoView() const override { return true; }
     void Start() override;
     void OnDestroy() override;
 

@@ -46,7 +46,7 @@ SoundController& SoundController::Instance() {
 }
 
 void SoundController::Load(const Fields& fields) {
-    fields.Require("sounds", sounds);
+    fields.RequireSome("sounds", sounds);
 }
 
 void SoundController::Start() {

@@ -132,7 +132,7 @@ TEST_F(DialogTest, NoKindStaysOpenAfterItsSceneOrAFailedOpening) {
     // The layouts are read as the game starts.
     Quit();
     AddAsset("UI/PanelSettings.json", R"({"name": "NoController", "UiRect": {}})");
-    log.ExpectError("NoController");
+    log.ExpectError("UI/PanelSettings.json: lacks SettingsDialogController");
     Play();
     Open(Service().OpenSettings(Dialogs()), answers);
     Play().Step();
