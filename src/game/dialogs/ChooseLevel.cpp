@@ -18,9 +18,11 @@ Task<> ChooseLevel(Ref<SceneObject> parent, std::vector<LevelPtr> levels, Ref<Bu
     if (level) {
         Game::levelDTO = *level;
         Scenes::Get().Load("Level");
-    } else {
-        locked->interactable = true;
+        // Only a level that was refused leaves this scene, and so this routine, running.
+        co_await NextFrame();
+        co_await NextFrame();
     }
+    if (locked) locked->interactable = true;
 }
 
 }  // namespace hexward
