@@ -15,13 +15,13 @@ Behaviour* BehaviourNamed(const SceneObject& object, std::string_view typeName) 
     return nullptr;
 }
 
-// A leading "/" climbs to the top of the tree: in a running game the scene's root, in a check the scene being checked.
+// In a running game the scene's root, and in a check the top of what is checked.
+SceneObject& TopOf(SceneObject& object) {
+    return object.Parent() ? TopOf(*object.Parent()) : object;
+}
+
 SceneObject* Step(SceneObject& from, std::string_view step) {
-    if (step.empty()) {
-        SceneObject* top = &from;
-        while (top->Parent()) top = top->Parent();
-        return top;
-    }
+    if (step.empty()) return &TopOf(from);
     if (step == ".") return &from;
     return step == ".." ? from.Parent() : from.FindBelow(step);
 }
@@ -79,7 +79,7 @@ SceneObject& Fields::ObjectAt(const Data& field) const {
         reached = Step(*reached, std::string_view(path).substr(start, end - start));
         start = end + 1;
     }
-    if (!reached) field.Fail("there is no object \"" + path + "\"");
+    if (!reached) field.Fail("there is no object \"" + path + "\"" + TopOf(object).NamelessMakers());
     return *reached;
 }
 

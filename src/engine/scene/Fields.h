@@ -4,7 +4,10 @@
 #include "engine/data/Data.h"
 #include "engine/scene/SceneObject.h"
 
+#include <fmt/core.h>
+
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -46,6 +49,16 @@ public:
         Resolve(field ? *field : layers.back()[key], value);
     }
 
+    // Leaves `value` as it is when the field is absent. A number, and each number of a vector, lies from `low` to
+    // `high`.
+    template <class T>
+    void ReadWithin(std::string_view key, T& value, float low, float high) const {
+        const auto field = Find(key);
+        if (!field) return;
+        Resolve(*field, value);
+        if (!IsWithin(value, low, high)) field->Fail(fmt::format("expected numbers from {} to {}", low, high));
+    }
+
     // A list that must hold at least one item.
     template <class T>
     void RequireSome(std::string_view key, std::vector<T>& values) const {
@@ -82,6 +95,14 @@ public:
     void RejectUnread() const;
 
 private:
+    static bool IsWithin(float number, float low, float high) { return number >= low && number <= high; }
+    static bool IsWithin(Vec2 numbers, float low, float high) {
+        return IsWithin(numbers.x, low, high) && IsWithin(numbers.y, low, high);
+    }
+    static bool IsWithin(const std::optional<float>& number, float low, float high) {
+        return !number || IsWithin(*number, low, high);
+    }
+
     SceneObject& ObjectAt(const Data& field) const;
 
     SceneObject& object;

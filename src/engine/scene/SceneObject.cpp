@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <glm/ext/quaternion_common.hpp>
 
 #include <algorithm>
@@ -97,7 +98,9 @@ SceneObject* SceneObject::Find(std::string_view path) {
 
 SceneObject& SceneObject::At(std::string_view path) {
     SceneObject* found = Find(path);
-    if (!found && madeIn) madeIn->Fail(fmt::format("there is no object \"{}\", which the game needs", path));
+    if (!found && madeIn) {
+        madeIn->Fail(fmt::format("there is no object \"{}\", which the game needs{}", path, NamelessMakers()));
+    }
     if (!found) throw std::runtime_error(fmt::format("\"{}\" has no object \"{}\"", name, path));
     return *found;
 }
@@ -111,6 +114,21 @@ SceneObject* SceneObject::FindBelow(std::string_view wanted) const {
         }
     }
     return nullptr;
+}
+
+std::string SceneObject::NamelessMakers() const {
+    std::vector<std::string> files;
+    std::vector<const SceneObject*> queue{this};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const SceneObject& object = *queue[next];
+        if (object.name.empty() && object.madeIn) {
+            std::string file = FileOf(*object.madeIn);
+            if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+        }
+        for (const auto& child : object.children) queue.push_back(child.get());
+    }
+    if (files.empty()) return {};
+    return fmt::format(" ({} {} an object with no name)", fmt::join(files, ", "), files.size() == 1 ? "makes" : "make");
 }
 
 Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {

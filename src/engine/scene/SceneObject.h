@@ -61,6 +61,9 @@ public:
     SceneObject& At(std::string_view path);
     // The nearest object of that name at any depth below.
     SceneObject* FindBelow(std::string_view wanted) const;
+    // For a name that a path missed: the files that made objects with no name at or below this one, as
+    // " (UI/Panel.json makes an object with no name)", or nothing.
+    std::string NamelessMakers() const;
 
     const Behaviours& GetBehaviours() const { return behaviours; }
 
@@ -128,9 +131,8 @@ private:
     SceneObject* parent = nullptr;
     Children children;
     Behaviours behaviours;
-    // The entries of the files that made it and that used it most directly, which are often the same.
+    // The entry of the file that made it.
     std::optional<Data> madeIn;
-    std::optional<Data> usedIn;
     bool active = true;
     bool activeInScene = true;
     bool destroyed = false;

@@ -6,7 +6,9 @@
 #include "engine/scene/Fields.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace hexward {
@@ -14,16 +16,6 @@ namespace {
 
 // Scenes that keep sending each other back must not hang the frame.
 constexpr int kMaxLoadsPerFrame = 4;
-
-// The file that a value was read from.
-std::string FileOf(const Data& data) {
-    try {
-        data.Fail("");
-    } catch (const DataError& failure) {
-        const std::string_view complaint = failure.what();
-        return std::string(complaint.substr(0, complaint.find(':')));
-    }
-}
 
 }  // namespace
 
@@ -91,10 +83,7 @@ SceneObject& Scenes::Instantiate(const Template& source, SceneObject& parent, st
 
 void Scenes::Build(const ObjectRecipe& recipe, SceneObject& object, Loading& loading) {
     object.name = recipe.name;
-    if (!recipe.sources.empty()) {
-        object.madeIn = recipe.sources.front();
-        object.usedIn = recipe.sources.back();
-    }
+    if (!recipe.sources.empty()) object.madeIn = recipe.sources.front();
     object.position = recipe.position;
     object.rotation = recipe.rotation;
     object.scale = recipe.scale;
@@ -102,13 +91,13 @@ void Scenes::Build(const ObjectRecipe& recipe, SceneObject& object, Loading& loa
     for (const auto& attached : recipe.behaviours) {
         Behaviour& behaviour = object.Attach(attached.type->create());
         behaviour.typeName = attached.type->name;
-        loading.emplace_back(&behaviour, &attached);
+        loading.emplace_back(&behaviour, &attached, &recipe);
     }
     for (const ObjectRecipe& child : recipe.children) Build(child, object.AddChild(""), loading);
 }
 
 void Scenes::ReadFields(const Loading& loading) {
-    for (const auto& [behaviour, attached] : loading) {
+    for (const auto& [behaviour, attached, recipe] : loading) {
         const Fields fields(behaviour->Object(), attached->layers);
         behaviour->Load(fields);
         fields.RejectUnread();
@@ -122,16 +111,19 @@ void Scenes::CheckUsable(const Loading& loading, const SceneObject& top) {
         }
         return top.IsActive();
     };
-    for (const auto& [behaviour, attached] : loading) {
-        const SceneObject& object = behaviour->Object();
-        if (!isActive(object)) continue;
+    for (const auto& [behaviour, attached, recipe] : loading) {
+        if (!isActive(behaviour->Object())) continue;
         const std::string problem = behaviour->Unusable();
         if (problem.empty()) continue;
-        if (!object.usedIn) throw DataError(problem);
-        // Told where it is used, since what lays it out is there, and where it is made, in case the fault is there.
-        const std::string made = FileOf(*object.madeIn);
-        object.usedIn->Fail(made == FileOf(*object.usedIn) ? problem
-                                                           : fmt::format("{} (it comes from {})", problem, made));
+        // Told where it is used, since what lays it out is there, and then the files that it is made from, in case the
+        // fault is in one of them.
+        const Data& use = recipe->sources.back();
+        std::vector<std::string> parts;
+        for (auto source = recipe->sources.rbegin(); source != recipe->sources.rend(); ++source) {
+            std::string file = FileOf(*source);
+            if (file != FileOf(use) && std::ranges::find(parts, file) == parts.end()) parts.push_back(std::move(file));
+        }
+        use.Fail(parts.empty() ? problem : fmt::format("{} (it comes from {})", problem, fmt::join(parts, " and ")));
     }
 }
 
@@ -141,7 +133,7 @@ void Scenes::LoadAndCreate(const Loading& loading) {
 }
 
 void Scenes::Create(const Loading& loading) {
-    for (const auto& entry : loading) SceneObject::Create(*entry.first);
+    for (const auto& entry : loading) SceneObject::Create(*std::get<Behaviour*>(entry));
 }
 
 void Scenes::QueueStart(Behaviour& behaviour) {

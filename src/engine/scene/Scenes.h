@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace hexward {
@@ -43,7 +44,8 @@ private:
     friend class SceneObject;
     friend class Template;
 
-    using Loading = std::vector<std::pair<Behaviour*, const ObjectRecipe::Attached*>>;
+    // Each new behaviour, with its fields and the recipe of its object.
+    using Loading = std::vector<std::tuple<Behaviour*, const ObjectRecipe::Attached*, const ObjectRecipe*>>;
 
     SceneObject& Instantiate(const Template& source, SceneObject& parent, std::optional<Vec3> position);
     void SwitchTo(const std::string& name);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace hexward {
 namespace {
@@ -130,16 +131,48 @@ SceneObject& Template::InstantiateAt(Vec3 position) const {
 
 void Template::CheckFields() const {
     if (!recipe) throw std::runtime_error("the template is not set");
+    // One that names itself, through a field of its own, passes while it is being checked.
+    if (!std::exchange(recipe->checked, true)) {
+        try {
+            Check(false);
+        } catch (const DataError& failure) {
+            recipe->fault = failure.what();
+        }
+    }
+    if (!recipe->fault.empty()) throw DataError(recipe->fault);
+}
+
+void Template::CheckScreen() const {
+    CheckFields();
+    Check(true);
+}
+
+void Template::Check(bool laidOut) const {
     // Outside the scene, and never created: nothing in it starts, subscribes or is told that it goes.
     SceneObject scratch("");
     Scenes::Loading loading;
     Scenes::Build(*recipe, scratch, loading);
     Scenes::ReadFields(loading);
-    Scenes::CheckUsable(loading, scratch);
+    // Where code puts it, and so how large it is, only the game knows.
+    if (laidOut) Scenes::CheckUsable(loading, scratch);
+}
+
+std::string FileOf(const Data& data) {
+    try {
+        data.Fail("");
+    } catch (const DataError& failure) {
+        const std::string_view complaint = failure.what();
+        return std::string(complaint.substr(0, complaint.find(':')));
+    }
 }
 
 void Parse(const Data& data, Template& value) {
-    value = data.IsString() ? Template::Load(ResourcePathOf(data, ".json")) : Template::FromData(data);
+    if (!data.IsString()) {
+        value = Template::FromData(data);
+        return;
+    }
+    value = Template::Load(ResourcePathOf(data, ".json"));
+    value.CheckFields();
 }
 
 }  // namespace hexward

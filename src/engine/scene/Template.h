@@ -28,6 +28,9 @@ struct ObjectRecipe {
     Vec3 scale{1};
     std::vector<Attached> behaviours;
     std::vector<ObjectRecipe> children;
+    // What its check found, once: a template that code makes again and again is one fault.
+    mutable bool checked = false;
+    mutable std::string fault;
 };
 
 class Template {
@@ -42,18 +45,26 @@ public:
     SceneObject& Instantiate(SceneObject& parent) const;
     // At the top of the scene.
     SceneObject& InstantiateAt(Vec3 position) const;
-    // Reads every value that making it would read, and throws what is wrong with one, or with a control that it lays
-    // out where no player could press it. It makes nothing, so a path that leads out of the template, into the scene,
-    // is found nowhere but in a whole scene.
+    // Reads every value that making it would read, and throws what is wrong with one. It makes nothing, so a path that
+    // leads out of the template, into the scene, is found nowhere. The answer is kept for the run.
     void CheckFields() const;
+    // The same, for one that fills the screen, as a dialog or a scene does: it also throws when it lays out a control
+    // where no player could press it.
+    void CheckScreen() const;
 
 private:
     friend class Scenes;
 
+    void Check(bool laidOut) const;
+
     std::shared_ptr<const ObjectRecipe> recipe;
 };
 
-// A resource path, or an object written in place.
+// The file that a value was read from.
+std::string FileOf(const Data& data);
+
+// A resource path, or an object written in place. A file is checked as it is named, so that a template that code makes
+// later fails where the field that names it is read.
 void Parse(const Data& data, Template& value);
 
 }  // namespace hexward

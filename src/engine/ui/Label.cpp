@@ -3,6 +3,7 @@
 #include "engine/graphics/Colors.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/UiRect.h"
 
 #include <algorithm>
 #include <limits>
@@ -24,7 +25,7 @@ float ShareBefore(TextAlign align) {
 
 void Label::Load(const Fields& fields) {
     fields.Read("text", text);
-    fields.Read("size", size);
+    fields.ReadWithin("size", size, 0, kFarthestOnCanvas);
     fields.Read("color", color);
     fields.Read("bold", bold);
     fields.Read("glow", glow);

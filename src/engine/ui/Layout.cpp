@@ -1,19 +1,26 @@
 #include "engine/ui/Layout.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/UiRect.h"
+
+#include <fmt/core.h>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 
 namespace hexward {
 
 void LayoutElement::Load(const Fields& fields) {
-    fields.Read("preferredWidth", preferredWidth);
-    fields.Read("preferredHeight", preferredHeight);
+    fields.ReadWithin("preferredWidth", preferredWidth, 0, kFarthestOnCanvas);
+    fields.ReadWithin("preferredHeight", preferredHeight, 0, kFarthestOnCanvas);
     fields.Read("ignoreLayout", ignoreLayout);
 }
 
 void Parse(const Data& data, Padding& padding) {
     const Vec4 sides = data.IsNumber() ? Vec4{data.As<float>()} : data.As<Vec4>();
+    if (glm::any(glm::greaterThan(glm::abs(sides), Vec4{kFarthestOnCanvas}))) {
+        data.Fail(fmt::format("expected numbers from {} to {}", -kFarthestOnCanvas, kFarthestOnCanvas));
+    }
     padding = {sides.x, sides.y, sides.z, sides.w};
 }
 
@@ -29,7 +36,7 @@ float Layout::InnerWidth() const {
 
 void VerticalLayout::Load(const Fields& fields) {
     fields.Read("padding", padding);
-    fields.Read("spacing", spacing);
+    fields.ReadWithin("spacing", spacing, -kFarthestOnCanvas, kFarthestOnCanvas);
 }
 
 float VerticalLayout::WidthOf(const UiRect& child) const {
@@ -49,9 +56,9 @@ float VerticalLayout::ContentHeight() const {
 
 void GridLayout::Load(const Fields& fields) {
     fields.Read("padding", padding);
-    fields.Read("cellSize", cellSize);
-    fields.Read("spacing", spacing);
-    fields.Read("columns", columns);
+    fields.ReadWithin("cellSize", cellSize, 0, kFarthestOnCanvas);
+    fields.ReadWithin("spacing", spacing, -kFarthestOnCanvas, kFarthestOnCanvas);
+    fields.ReadWithin("columns", columns, 0, kFarthestOnCanvas);
 }
 
 int GridLayout::CountBefore(const UiRect* child) const {

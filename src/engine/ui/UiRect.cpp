@@ -59,8 +59,8 @@ void UiRect::Load(const Fields& fields) {
     fields.Read("anchorMin", anchorMin);
     fields.Read("anchorMax", anchorMax);
     fields.Read("pivot", pivot);
-    fields.Read("position", anchoredPosition);
-    fields.Read("size", extraSize);
+    fields.ReadWithin("position", anchoredPosition, -kFarthestOnCanvas, kFarthestOnCanvas);
+    fields.ReadWithin("size", extraSize, -kFarthestOnCanvas, kFarthestOnCanvas);
     fields.Read("fitContent", fitContent);
     fields.Read("opacity", opacity);
 }

@@ -10,6 +10,10 @@ namespace hexward {
 
 class Layout;
 
+// How far from the canvas's middle anything is placed, and how large it is, at most: ten screens' height. A number
+// beyond is a damaged one, and would lay out nothing that a player could see.
+constexpr float kFarthestOnCanvas = 20000;
+
 class UiRect : public Behaviour {
 public:
     // Shares of the parent's rectangle, from (0, 0), bottom left, to (1, 1).

@@ -103,6 +103,10 @@ void Bootstrap::InitGameScene() {
     GameUnlockTresholdsService::RequireLoaded();
     // Without it Escape would never pause the level.
     SceneBehaviour<GameController>("Controller");
+    // What the level makes as the player builds, selects and upgrades: a fault in one would show at every tap.
+    for (const char* made : {"--Mouse ZONE--", "neon", "towerSelected2", "UPGRADE_TOWER"}) {
+        Template::Load(made).CheckFields();
+    }
     for (const DialogsTypes kind : {DialogsTypes::STOP_GAME, DialogsTypes::WIN_GAME, DialogsTypes::GAME_OVER}) {
         Game::dialogService->RequireLayout(kind);
     }

@@ -16,7 +16,7 @@ void InstallGame() {
     LevelUpBootstrap();
     // Without its menu the game has nothing to show but a blank screen, which no player could leave.
     try {
-        Template::Load("Scenes/Menu").CheckFields();
+        Template::Load("Scenes/Menu").CheckScreen();
     } catch (const DataError& failure) {
         LogFailure("Start-up", failure);
         return Application::Get().Quit();

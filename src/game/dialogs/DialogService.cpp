@@ -15,6 +15,22 @@
 #include <algorithm>
 
 namespace hexward {
+namespace {
+
+// The files that a complaint names, such as "UI/Common/Panel.json", less `own`.
+std::vector<std::string> PartsNamed(std::string_view complaint, std::string_view own) {
+    constexpr std::string_view kExtension = ".json";
+    std::vector<std::string> parts;
+    for (std::size_t end = complaint.find(kExtension); end != std::string_view::npos;
+         end = complaint.find(kExtension, end + 1)) {
+        const std::size_t start = complaint.find_last_of(" (\"", end) + 1;
+        const std::string_view file = complaint.substr(start, end + kExtension.size() - start);
+        if (file != own) parts.emplace_back(file);
+    }
+    return parts;
+}
+
+}  // namespace
 
 std::string_view DialogService::TemplatePath(DialogsTypes kind) {
     static constexpr auto kPaths =
@@ -25,16 +41,19 @@ std::string_view DialogService::TemplatePath(DialogsTypes kind) {
 }
 
 DialogService::DialogService() {
+    // Several layouts share their parts, and one damaged part is one fault, whichever layout finds it.
     std::vector<std::string> told;
     for (const DialogsTypes kind : kEnumValues<DialogsTypes>) {
         try {
-            Template::Load(TemplatePath(kind)).CheckFields();
+            Template::Load(TemplatePath(kind)).CheckScreen();
         } catch (const DataError& failure) {
             failures[IndexOf(kind)] = failure.what();
-            // Several layouts share their buttons, and one damaged button is one fault.
-            if (std::ranges::find(told, failure.what()) != told.end()) continue;
+            const auto parts = PartsNamed(failure.what(), std::string(TemplatePath(kind)) + ".json");
+            const auto isTold = [&](const std::string& part) { return std::ranges::find(told, part) != told.end(); };
+            const bool again = isTold(failure.what()) || std::ranges::any_of(parts, isTold);
             told.emplace_back(failure.what());
-            LogFailure("Reading the dialogs", failure);
+            told.insert(told.end(), parts.begin(), parts.end());
+            if (!again) LogFailure("Reading the dialogs", failure);
         }
     }
 }

@@ -7,34 +7,57 @@
 #include "game/model/Game.h"
 #include "game/model/Tags.h"
 
+#include <fmt/core.h>
+
 #include <bit>
+#include <limits>
+#include <type_traits>
 
 namespace hexward {
 namespace {
 
+// A number may be given the values that make sense for it; without them it takes any.
 template <class Component, class Value>
 struct Field {
     std::string_view name;
     Value Component::*member;
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+
+    void ReadInto(const Data& authoring, Component& component) const {
+        const auto field = authoring.Find(name);
+        if (!field) return;
+        Parse(*field, component.*member);
+        if constexpr (std::is_arithmetic_v<Value>) {
+            const auto value = static_cast<double>(component.*member);
+            if (value < low || value > high) field->Fail(fmt::format("expected a number from {} to {}", low, high));
+        }
+    }
 };
 template <class Component, class Value>
 Field(const char*, Value Component::*) -> Field<Component, Value>;
+template <class Component, class Value>
+Field(const char*, Value Component::*, double, double) -> Field<Component, Value>;
+
+// Enough for any board, and far from what a float loses count of.
+constexpr double kMostOnBoard = 1e6;
 
 // Lists the fields of a component that can be authored. All others start at zero, and entity handles at null.
 template <class Component, class... Values>
 void Author(std::string name, Field<Component, Values>... fields) {
     Bakers::Get().Add(std::move(name), [=]([[maybe_unused]] const Data& authoring, World& world, Entity entity) {
         Component component{};
-        (authoring.Read(fields.name, component.*fields.member), ...);
+        (fields.ReadInto(authoring, component), ...);
         world.Add(entity, component);
     });
 }
 
 void AuthorComponents() {
-    Author<EnemyInfo>("EnemyInfoAuthoring", Field{"maxHealth", &EnemyInfo::maxHealth},
-                      Field{"health", &EnemyInfo::health}, Field{"damageReceived", &EnemyInfo::damageReceived},
-                      Field{"speed", &EnemyInfo::speed}, Field{"enemyType", &EnemyInfo::enemyType},
-                      Field{"findPath", &EnemyInfo::findPath});
+    // An enemy that cannot move or cannot be hurt would hold a level forever.
+    Author<EnemyInfo>("EnemyInfoAuthoring", Field{"maxHealth", &EnemyInfo::maxHealth, 1, kMostOnBoard},
+                      Field{"health", &EnemyInfo::health, 1, kMostOnBoard},
+                      Field{"damageReceived", &EnemyInfo::damageReceived}, Field{"speed", &EnemyInfo::speed, 0.01, 100},
+                      Field{"enemyType", &EnemyInfo::enemyType}, Field{"findPath", &EnemyInfo::findPath});
     Author<EnemyComponent>("EnemyComponentAuthoring", Field{"startWordPosition", &EnemyComponent::startWordPosition},
                            Field{"endWordPosition", &EnemyComponent::endWordPosition},
                            Field{"startCellPosition", &EnemyComponent::startCellPosition},
@@ -49,7 +72,7 @@ void AuthorComponents() {
         "EnemyHealthBarComponentAuthoring", Field{"healthWhenCreated", &EnemyHealthBarComponent::healthWhenCreated},
         Field{"offsetX", &EnemyHealthBarComponent::offsetX}, Field{"offsetY", &EnemyHealthBarComponent::offsetY});
     Author<TowerInfo>("TowerInfoAuthoring", Field{"towerType", &TowerInfo::towerType},
-                      Field{"level", &TowerInfo::level}, Field{"moneyValue", &TowerInfo::moneyValue},
+                      Field{"level", &TowerInfo::level, 1, 3}, Field{"moneyValue", &TowerInfo::moneyValue},
                       Field{"damage", &TowerInfo::damage});
     Author<TowerStatisticComponent>("TowerStatisticComponentAuthoring",
                                     Field{"dealedDamage", &TowerStatisticComponent::totalDamage});

@@ -140,6 +140,24 @@ TEST_F(SceneTree, AFaultyTemplateNamesItsFieldAndLeavesNothingBehind) {
     }
 }
 
+// However many files use a missing or broken part, it is one fault, in the words of the first that asked for it.
+TEST_F(SceneTree, ASharedPartThatFailsFailsAlikeForAllItsUsersAndObjectsNameTheirFile) {
+    assets.Write("Empty.json", "{}");
+    assets.Write("Bare.json", R"({"name": "Bare"})");
+    const std::pair<std::string, std::string> cases[] = {
+        {"Gone", "First.json: children[0].template: there is no asset Gone.json"},
+        {"Empty", "Empty.json: expected an object with a name, behaviours or children"},
+    };
+    for (const auto& [part, complaint] : cases) {
+        for (const char* user : {"First", "Second"}) {
+            assets.Write(fmt::format("{}.json", user), fmt::format(R"({{"children": [{{"template": "{}"}}]}})", part));
+            EXPECT_THAT([&] { Template::Load(user).CheckFields(); }, ThrowsMessage<DataError>(complaint)) << user;
+        }
+    }
+    EXPECT_THAT([] { Template::Load("Bare").Instantiate(Scenes::Get().Root()).Get<Probe>(); },
+                ThrowsMessage<DataError>("Bare.json: lacks Probe, which the game needs"));
+}
+
 TEST(AppStatic, ReturnsToItsFirstValueWithTheApplication) {
     static int& counter = AppStatic(7);
     {

@@ -18,6 +18,35 @@ TEST_F(LayoutTest, AnchorsPivotAndScalePlaceARectangle) {
     for (const auto& [json, expected] : cases) EXPECT_EQ(Add(json).Get<UiRect>().ScreenRect(), expected) << json;
 }
 
+// Judged once laid out, as a player meets it: a size of 0 is fine where the layout gives the size.
+TEST_F(LayoutTest, ATemplateThatLaysOutAButtonNoFingerCanPressIsAFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"UiRect": {"size": [400, 0], "fitContent": true}, "VerticalLayout": {},
+             "children": [{"UiRect": {"size": [0, 100]}, "Button": {}}]})",
+         ""},
+        {R"({"UiRect": {"size": [0, 0], "fitContent": true}, "VerticalLayout": {},
+             "children": [{"UiRect": {"size": [300, 100]}, "Button": {}}]})",
+         "test: children[0]: the button is 0 by 100 once laid out, and a finger needs 60 by 60"},
+        {R"({"UiRect": {"size": [300, 30]}, "Button": {}})", "test: the button is 300 by 30"},
+        {R"({"children": [{"UiRect": {"position": [0, -1500], "size": [300, 100]}, "Button": {}}]})",
+         "test: children[0]: the button is laid out off the screen"},
+        // Brought into view by a list, or shown by code.
+        {R"({"ScrollView": {"content": "List"}, "children": [{"name": "List", "UiRect": {},
+             "children": [{"UiRect": {"position": [0, -1500], "size": [300, 100]}, "Button": {}}]}]})",
+         ""},
+        {R"({"children": [{"active": false, "children": [{"UiRect": {"size": [0, 0]}, "Button": {}}]}]})", ""},
+    };
+    for (const auto& [json, complaint] : cases) {
+        const Template made = Template::FromData(Data::FromText(json, "test"));
+        if (*complaint) {
+            EXPECT_THAT([&] { made.CheckScreen(); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(complaint)))
+                << json;
+        } else {
+            EXPECT_NO_THROW(made.CheckScreen()) << json;
+        }
+    }
+}
+
 TEST_F(LayoutTest, ChildrenFollowTheSafeAreaAndAResizedParentAtOnce) {
     Screen::Get().safeArea = {0, 0, 1080, 1800};
     Add(R"({"name": "Safe", "UiRect": {}, "SafeArea": {}, "children": [{"children": [
