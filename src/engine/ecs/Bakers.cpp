@@ -22,7 +22,11 @@ Entity Bakers::Bake(const Data& authored) const {
 }
 
 Entity Bakers::BakeTemplate(std::string_view resourcePath) const {
-    const Entity entity = Bake(Resources::Get().LoadData(resourcePath));
+    const Data authoring = Resources::Get().LoadData(resourcePath);
+    // An entity of no components would be taken for the kind that the template stands for, and fail wherever it is
+    // used.
+    if (authoring.Members().empty()) authoring.Fail("expected at least one component");
+    const Entity entity = Bake(authoring);
     World::Get().Add<TagTemplate>(entity);
     return entity;
 }

@@ -98,8 +98,9 @@ SceneObject* SceneObject::Find(std::string_view path) {
 
 SceneObject& SceneObject::At(std::string_view path) {
     SceneObject* found = Find(path);
-    if (!found && madeIn) {
-        madeIn->Fail(fmt::format("there is no object \"{}\", which the game needs{}", path, NamelessMakers()));
+    if (!found && !writtenIn.empty()) {
+        writtenIn.front().Fail(
+            fmt::format("there is no object \"{}\", which the game needs{}", path, NamelessMakers()));
     }
     if (!found) throw std::runtime_error(fmt::format("\"{}\" has no object \"{}\"", name, path));
     return *found;
@@ -121,14 +122,14 @@ std::string SceneObject::NamelessMakers() const {
     std::vector<const SceneObject*> queue{this};
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const SceneObject& object = *queue[next];
-        if (object.name.empty() && object.madeIn) {
-            std::string file = FileOf(*object.madeIn);
+        for (const Data& source : object.name.empty() ? object.writtenIn : std::vector<Data>{}) {
+            std::string file = FileOf(source);
             if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
         }
         for (const auto& child : object.children) queue.push_back(child.get());
     }
     if (files.empty()) return {};
-    return fmt::format(" ({} {} an object with no name)", fmt::join(files, ", "), files.size() == 1 ? "makes" : "make");
+    return fmt::format(" (an object with no name is made from {})", fmt::join(files, " and "));
 }
 
 Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
@@ -145,7 +146,7 @@ void SceneObject::Create(Behaviour& behaviour) {
 void SceneObject::ThrowLacksBehaviour(std::type_index wanted) const {
     const std::string* typeName = BehaviourTypes::Get().NameOf(wanted);
     const std::string needed = typeName ? *typeName : "a behaviour";
-    if (madeIn) madeIn->Fail(fmt::format("lacks {}, which the game needs", needed));
+    if (!writtenIn.empty()) writtenIn.front().Fail(fmt::format("lacks {}, which the game needs", needed));
     throw std::runtime_error(fmt::format("\"{}\" lacks {}, which the game needs", name, needed));
 }
 

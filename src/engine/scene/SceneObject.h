@@ -6,7 +6,6 @@
 #include "engine/scene/Behaviour.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -61,8 +60,8 @@ public:
     SceneObject& At(std::string_view path);
     // The nearest object of that name at any depth below.
     SceneObject* FindBelow(std::string_view wanted) const;
-    // For a name that a path missed: the files that made objects with no name at or below this one, as
-    // " (UI/Panel.json makes an object with no name)", or nothing.
+    // For a name that a path missed: the files that wrote objects with no name at or below this one, as
+    // " (an object with no name is made from UI/Panel.json)", or nothing.
     std::string NamelessMakers() const;
 
     const Behaviours& GetBehaviours() const { return behaviours; }
@@ -131,8 +130,8 @@ private:
     SceneObject* parent = nullptr;
     Children children;
     Behaviours behaviours;
-    // The entry of the file that made it.
-    std::optional<Data> madeIn;
+    // Each entry that wrote it, from the file that made it to the one that used it most directly.
+    std::vector<Data> writtenIn;
     bool active = true;
     bool activeInScene = true;
     bool destroyed = false;

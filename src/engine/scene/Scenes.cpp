@@ -83,7 +83,7 @@ SceneObject& Scenes::Instantiate(const Template& source, SceneObject& parent, st
 
 void Scenes::Build(const ObjectRecipe& recipe, SceneObject& object, Loading& loading) {
     object.name = recipe.name;
-    if (!recipe.sources.empty()) object.madeIn = recipe.sources.front();
+    object.writtenIn = recipe.sources;
     object.position = recipe.position;
     object.rotation = recipe.rotation;
     object.scale = recipe.scale;

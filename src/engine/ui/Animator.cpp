@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <utility>
@@ -56,6 +57,15 @@ Animator::Track Animator::LoadTrack(const Fields& fields, const Data& data) cons
     data.Require("seconds", track.seconds);
     data.Read("delay", track.delay);
     data.Read("ease", track.ease);
+    // Seen through, or lost off the canvas, whatever the rest of the file says.
+    const auto beyond = [&](Vec2 value) {
+        if (track.property == AnimatedProperty::Opacity) return value.x < 0 || value.x > 1;
+        return glm::any(glm::greaterThan(glm::abs(value), Vec2{kFarthestOnCanvas}));
+    };
+    for (const char* end : {"from", "to"}) {
+        if (beyond(NumberOrPair(data[end]))) data[end].Fail("expected a value that leaves the object in sight");
+    }
+    if (track.seconds < 0 || track.delay < 0) data.Fail("expected times of 0 or more");
     return track;
 }
 

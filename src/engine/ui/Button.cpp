@@ -25,6 +25,8 @@ void Button::Load(const Fields& fields) {
 }
 
 std::string Button::Unusable() const {
+    // Without one it would take its parent's, and lie over every other button there.
+    if (!Object().Find<UiRect>()) return "the button has no UiRect of its own";
     const Rect area = AreaOf(Object());
     if (!(area.width >= kFingerSize && area.height >= kFingerSize)) {
         return fmt::format("the button is {:.0f} by {:.0f} once laid out, and a finger needs {} by {}", area.width,

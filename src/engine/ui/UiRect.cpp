@@ -62,7 +62,7 @@ void UiRect::Load(const Fields& fields) {
     fields.ReadWithin("position", anchoredPosition, -kFarthestOnCanvas, kFarthestOnCanvas);
     fields.ReadWithin("size", extraSize, -kFarthestOnCanvas, kFarthestOnCanvas);
     fields.Read("fitContent", fitContent);
-    fields.Read("opacity", opacity);
+    fields.ReadWithin("opacity", opacity, 0, 1);
 }
 
 const UiRect* UiRect::ParentRect() const {

@@ -15,6 +15,7 @@ void WorkShopController::Load(const Fields& fields) {
     Dialog::Load(fields);
     fields.Require("content", content);
     fields.Require("startGame", startGame);
+    fields.Require("slot", slot);
 }
 
 void WorkShopController::Start() {
@@ -25,11 +26,10 @@ void WorkShopController::Start() {
 }
 
 void WorkShopController::CreateSlots(int count) {
-    const Template slotPrefab = Template::Load("UI/WorkShop/Slot");
     Object().Get<UiRect>().extraSize.y += std::ceil(static_cast<float>(count) / kSlotsPerRow) * kRowHeight;
     workShopSlots.clear();
     for (int id = 0; id < count; ++id) {
-        workShopSlots.emplace_back(slotPrefab.Instantiate(*content).Get<WorkShopSlot>())->id = id;
+        workShopSlots.emplace_back(slot.Instantiate(*content).Get<WorkShopSlot>())->id = id;
     }
 }
 

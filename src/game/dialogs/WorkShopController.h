@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/AppStatic.h"
+#include "engine/scene/Template.h"
 #include "game/dialogs/DialogBase.h"
 #include "game/dialogs/WorkShopSlot.h"
 
@@ -27,6 +28,7 @@ private:
 
     Ref<SceneObject> content;
     Ref<Button> startGame;
+    Template slot;
 };
 
 }  // namespace hexward

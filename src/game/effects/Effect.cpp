@@ -1,14 +1,21 @@
 #include "game/effects/Effect.h"
 
 #include "engine/core/Clock.h"
+#include "engine/data/Bounded.h"
 #include "engine/reactive/Scheduler.h"
 
 namespace hexward {
+namespace {
+
+constexpr int kMostPooled = 1024;
+
+}  // namespace
 
 void Parse(const Data& data, Effect& effect) {
     data.Require("effectName", effect.effectName);
     data.Require("effect", effect.pooledObjects.source);
-    data.Read("count", effect.count);
+    // Made ahead, as the level loads: more than a board could ever show at once is a damaged number.
+    ReadUpTo(data, "count", effect.count, kMostPooled);
     data.Read("totalDuration", effect.totalDuration);
 }
 
