@@ -1,5 +1,6 @@
 #include "game/model/Baking.h"
 
+#include "engine/data/Bounded.h"
 #include "engine/data/Resources.h"
 #include "engine/ecs/Bakers.h"
 #include "engine/physics/Bodies.h"
@@ -176,7 +177,8 @@ std::uint32_t LayerBits(const Data& names) {
 
 void BakeCollider(const Data& authoring, World& world, Entity entity) {
     SphereShape shape{.filter = {LayerBits(authoring["belongsTo"]), LayerBits(authoring["collidesWith"])}};
-    authoring.Require("radius", shape.radius);
+    // A cell is a world unit across: a body larger than one would touch half the board.
+    shape.radius = NumberWithin(authoring["radius"], 0.001f, 1.0f);
     authoring.Read("isTrigger", shape.isTrigger);
     world.Add(entity, Collider{std::make_shared<SphereShape>(shape)});
 }
