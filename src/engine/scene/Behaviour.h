@@ -26,6 +26,9 @@ public:
     bool IsActive() const { return active; }
     // Active and past its start step. Only then does it update, and only then is it drawn.
     bool IsRunning() const { return active && started; }
+    // It brings what lies below it into view, as a sliding panel or a list does, so where the file puts it may be out
+    // of sight.
+    virtual bool BringsIntoView() const { return false; }
 
 protected:
     // Reads the authored fields. The template's other objects exist by now, but may not be loaded yet.
@@ -33,13 +36,6 @@ protected:
     // What would keep a player from using it as its template lays it out, if anything. Asked only of an active one,
     // once the whole template is read, by the check of a template that makes nothing.
     virtual std::string Unusable() const { return {}; }
-
-public:
-    // It brings what lies below it into view, as a sliding panel or a list does, so where the file puts it may be out
-    // of sight.
-    virtual bool BringsIntoView() const { return false; }
-
-protected:
     // Inside the call that creates it, active or not, once the whole template is loaded.
     virtual void OnCreate() {}
     // Whenever IsActive changes.
