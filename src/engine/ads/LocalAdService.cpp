@@ -2,7 +2,6 @@
 
 #include "engine/ads/AdCard.h"
 #include "engine/ads/AdSettings.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 
 #include <utility>
@@ -56,14 +55,7 @@ AdLoadResult LoadCard(const std::string& adUnitId, const AdQuery& query) {
 }  // namespace
 
 void LocalAdService::Initialize(Lifetime& owner, Callback onReady) {
-    if (AdSettings::Load().adUnitId.empty()) return;
-    // Told once, as the game starts, and then no card is offered: one that no player could close would shut them in.
-    try {
-        Template::Load(kCardPath).CheckScreen();
-    } catch (const DataError& failure) {
-        return LogFailure("Reading the ad card", failure);
-    }
-    After(owner, kStartUpSeconds, std::move(onReady));
+    if (!AdSettings::Load().adUnitId.empty()) After(owner, kStartUpSeconds, std::move(onReady));
 }
 
 void LocalAdService::LoadFullScreenAd(Lifetime& owner, std::string adUnitId, AdQuery query, OnLoaded onLoaded) {
