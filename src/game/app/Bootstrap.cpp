@@ -103,16 +103,15 @@ void Bootstrap::InitGameScene() {
     GameUnlockTresholdsService::RequireLoaded();
     // Without it Escape would never pause the level.
     SceneBehaviour<GameController>("Controller");
-    // What the level makes as the player builds, selects and upgrades: a fault in one would show at every tap.
+    // What the level makes as the player builds, selects and upgrades, which may be late in the level: a fault in one
+    // would show at every tap, and the upgrade overlay hides its tower until it is done. Read through now, down to the
+    // looks of their effects.
     for (const char* made : {"--Mouse ZONE--", "neon", "towerSelected2", "UPGRADE_TOWER"}) {
         Template::Load(made).CheckFields();
     }
     for (const DialogsTypes kind : {DialogsTypes::STOP_GAME, DialogsTypes::WIN_GAME, DialogsTypes::GAME_OVER}) {
         Game::dialogService->RequireLayout(kind);
     }
-    // Made only when first needed, which may be late in the level, and the upgrade overlay hides its tower until it is
-    // done. Read through now, down to the looks of their effects.
-    for (const char* path : {"UPGRADE_TOWER", "towerSelected2", "neon"}) Template::Load(path).CheckFields();
     if (!Game::levelDTO) Game::levelDTO = ScriptableLevel::Load(kDefaultLevel);
     EnemyService::Initialize();
     TowerService::Initialize();
