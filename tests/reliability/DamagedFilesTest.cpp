@@ -431,8 +431,9 @@ protected:
         if (broken.empty() && !errors.empty() && errors.front().find(file) == std::string::npos) {
             broken = "the first error names another file";
         }
-        // One when the game starts, and one when a level that needs the file is refused.
-        if (broken.empty() && errors.size() > 2) broken = fmt::format("{} errors", errors.size());
+        // One when the game starts, and one when a level that needs the file is refused. The same fault told again
+        // when the player tries again, whatever was being done, counts once.
+        if (broken.empty() && Faults(errors).size() > 2) broken = fmt::format("{} faults", Faults(errors).size());
         if (!broken.empty() && !errors.empty()) broken += "\n    first error: " + errors.front();
         Quit();
         return broken;
@@ -466,6 +467,21 @@ protected:
         const auto begin = verdict + kVerdict.size();
         return printed.substr(begin, printed.find(kVerdictEnd, begin) - begin);
     }
+    // What the errors say from the damaged file's name on, or else from the first file's: the same fault, told again
+    // while the game was doing something else or for another of the file's users, counts once.
+    std::set<std::string> Faults(const std::vector<std::string>& errors) const {
+        std::set<std::string> faults;
+        for (const std::string& error : errors) {
+            std::size_t start = error.find(file);
+            if (start == std::string::npos) {
+                const std::size_t other = error.find(".json:");
+                start = other == std::string::npos ? 0 : error.rfind(' ', other) + 1;
+            }
+            faults.insert(error.substr(start));
+        }
+        return faults;
+    }
+
     std::vector<std::string> CaseErrors() const { return {log.Errors().begin() + caseStart, log.Errors().end()}; }
 
     // Holds unless something has been logged since the case began, when the game no longer owes it.
