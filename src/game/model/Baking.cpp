@@ -154,9 +154,32 @@ void AuthorTags(Bakers& bakers) {
     bakers.Add<TagShoot>("TagShootAuthoring");
 }
 
+// What the game takes for granted in every tower and every enemy: a tower without them could be neither selected
+// nor sold, and an enemy without them would walk through every shot.
+void RequireWhatItsKindNeeds(const std::string& path, PrefabType type, World& world, Entity source) {
+    const auto need = [&](bool has, std::string_view component, std::string_view kind) {
+        if (!has) Resources::Get().LoadData(path).Fail(fmt::format("lacks {}, which every {} needs", component, kind));
+    };
+    if (type >= PrefabType::GUN && type <= PrefabType::IMPULSE_GUN) {
+        need(world.Has<TagTower>(source), "TagTowerAuthoring", "tower");
+        const TowerInfo* info = world.Find<TowerInfo>(source);
+        need(info, "TowerInfoAuthoring", "tower");
+        need(info->level >= 1, "TowerInfoAuthoring.level", "tower");
+        need(world.Has<TowerStatisticComponent>(source), "TowerStatisticComponentAuthoring", "tower");
+        need(!world.Has<TagShooter>(source) || world.Has<ShootComponent>(source), "ShootComponentAuthoring",
+             "tower that shoots bullets");
+    } else if (type <= PrefabType::CELESTICAL_STAR) {
+        need(world.Has<TagEnemy>(source), "TagEnemyAuthoring", "enemy");
+        need(world.Has<EnemyComponent>(source), "EnemyComponentAuthoring", "enemy");
+        need(world.Has<Collider>(source), "Collider", "enemy");
+    }
+}
+
 void BakeHolder(const Data& authoring, World& world, Entity holder) {
     const auto type = authoring["type"].As<PrefabType>();
-    const Entity source = Bakers::Get().BakeTemplate(ResourcePathOf(authoring["Prefab"], ".json"));
+    const std::string path = ResourcePathOf(authoring["Prefab"], ".json");
+    const Entity source = Bakers::Get().BakeTemplate(path);
+    RequireWhatItsKindNeeds(path, type, world, source);
     world.Add(holder, PrefabComponent{source, type});
     world.Add<TagPrefabStartLoaded>(holder);
 }
