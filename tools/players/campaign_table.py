@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Plays every level of the campaign ten times with each kind of player, and prints how often each wins and how many
+"""Plays every level of the campaign a number of times with each kind of player, and prints how often each wins and how many
 lives it keeps.
 
 Each level is played from the profile that the playthrough scripts leave on reaching it: the scripts are played in
-turn from one new profile, and the preferences are kept before each. Seeds 1 to 10 are used, in parallel.
+turn from one new profile, and the preferences are kept before each. Seeds 1 to the number of runs are used, in
+parallel.
 
     tools/players/campaign_table.py [--runs 10] [--jobs 12] [--only Hourglass,Trident] [--json FILE]
 """
@@ -19,10 +20,13 @@ from pathlib import Path
 
 import board
 import casual
+import filler
 import maze_builder
 import newcomer
+import upgrader
 
-PLAYERS = {"newcomer": newcomer.Moves, "casual": casual.Moves, "maze builder": maze_builder.Moves}
+PLAYERS = {"newcomer": newcomer.Moves, "casual": casual.Moves, "maze builder": maze_builder.Moves,
+           "filler": filler.Moves, "upgrader": upgrader.Moves}
 SCRIPTS = board.ROOT / "tests" / "playthroughs"
 
 
@@ -50,10 +54,11 @@ def PlayOne(job):
     return board.PlayLevel(PLAYERS[kind], level, Path(profile), seed, Path(driver), overlay)[:3]
 
 
-def ClearlyEasier(before, after, kind):
-    """Won at least 3 times more in 10, or as often with a share of its lives left more than a quarter higher."""
+def ClearlyEasier(before, after, kind, runs):
+    """Won at least 3 times more in 10 (6 in 20), or as often with a share of its lives left more than a quarter
+    higher."""
     a, b = before[kind], after[kind]
-    return b["wins"] >= a["wins"] + 3 or (b["wins"] >= a["wins"] and b["share"] > a["share"] + 0.25)
+    return (b["wins"] - a["wins"]) * 10 >= 3 * runs or (b["wins"] >= a["wins"] and b["share"] > a["share"] + 0.25)
 
 
 def main():
@@ -92,7 +97,7 @@ def main():
     for before, level in zip([None] + chosen, chosen):
         cells = []
         for kind in PLAYERS:
-            mark = " ↑" if before and ClearlyEasier(before, level, kind) else ""
+            mark = " ↑" if before and ClearlyEasier(before, level, kind, options.runs) else ""
             lost = f" (w{level[kind]['lost at']})" if options.waves and level[kind]["lost at"] else ""
             cells.append(f"{level[kind]['wins']}/{options.runs}, {level[kind]['lives']}{mark}{lost}")
         outcome, life, _ = level["script"]
