@@ -100,7 +100,10 @@ TEST_F(CampaignTest, EveryLevelIsLostWithNoTowersButNeverToItsFirstWave) {
 TEST_F(CampaignTest, EachWaveIsStrongerThanTheLastAndEveryEnemyAppears) {
     Play();
     std::set<EnemyType> sent;
-    for (const LevelPtr& level : AllLevels()) {
+    // The campaign ends on its strongest wave.
+    int strongestBefore = 0, finale = 0;
+    const std::vector<LevelPtr> levels = AllLevels();
+    for (const LevelPtr& level : levels) {
         Play().Level(level->path);
         int before = 0;
         for (const Wave& wave : level->waves.context) {
@@ -111,7 +114,13 @@ TEST_F(CampaignTest, EachWaveIsStrongerThanTheLastAndEveryEnemyAppears) {
             }
             EXPECT_GT(health, std::exchange(before, health)) << level->levelName;
         }
+        if (level == levels.back()) {
+            finale = before;
+        } else {
+            strongestBefore = std::max(strongestBefore, before);
+        }
     }
+    EXPECT_GT(finale, strongestBefore);
     EXPECT_EQ(sent.size(), kEnumCount<EnemyType>);
 }
 
