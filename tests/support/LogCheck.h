@@ -15,6 +15,8 @@ public:
 
     // One or more errors that contain this text are to come.
     void ExpectError(std::string fragment) { expected.push_back({std::move(fragment)}); }
+    // Errors that contain this text may come, or not.
+    void AllowErrors(std::string fragment) { expected.push_back({std::move(fragment), true}); }
 
     const std::vector<std::string>& Errors() const { return errors; }
     const std::vector<std::string>& Warnings() const { return warnings; }

@@ -146,6 +146,10 @@ const std::string& Data::Source() const {
     return document->source;
 }
 
+bool Data::IsWhole() const {
+    return node == &document->root;
+}
+
 void Parse(const Data& data, bool& value) {
     value = Expect(data, data.IsBool(), "true or false").get<bool>();
 }

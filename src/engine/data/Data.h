@@ -61,6 +61,8 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
     // What errors call the text.
     const std::string& Source() const;
+    // Whether this is the whole text, and not a part of it.
+    bool IsWhole() const;
 
 private:
     struct Document;

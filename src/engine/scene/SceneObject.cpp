@@ -122,14 +122,19 @@ std::string SceneObject::NamelessMakers() const {
     std::vector<const SceneObject*> queue{this};
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const SceneObject& object = *queue[next];
-        for (const Data& source : object.name.empty() ? object.writtenIn : std::vector<Data>{}) {
-            std::string file = FileOf(source);
+        // Written base first: the name is the last one written. A template file that names nothing after it leaves
+        // the object the name of the template that it builds on.
+        const auto named = std::ranges::find_if(object.writtenIn.rbegin(), object.writtenIn.rend(),
+                                                [](const Data& source) { return source.Find("name").has_value(); });
+        for (auto source = named.base(); source != object.writtenIn.end(); ++source) {
+            if (!object.name.empty() && !source->IsWhole()) continue;
+            std::string file = FileOf(*source);
             if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
         }
         for (const auto& child : object.children) queue.push_back(child.get());
     }
     if (files.empty()) return {};
-    return fmt::format(" (an object with no name is made from {})", fmt::join(files, " and "));
+    return fmt::format(" (an object that is given no name of its own is made from {})", fmt::join(files, " and "));
 }
 
 Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {

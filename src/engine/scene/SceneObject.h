@@ -60,8 +60,9 @@ public:
     SceneObject& At(std::string_view path);
     // The nearest object of that name at any depth below.
     SceneObject* FindBelow(std::string_view wanted) const;
-    // For a name that a path missed: the files that wrote objects with no name at or below this one, as
-    // " (an object with no name is made from UI/Panel.json)", or nothing.
+    // For a name that a path missed: the files that gave objects at or below this one no name of their own, so that
+    // they have none or their template's, as " (an object that is given no name of its own is made from
+    // UI/Panel.json)", or nothing.
     std::string NamelessMakers() const;
 
     const Behaviours& GetBehaviours() const { return behaviours; }

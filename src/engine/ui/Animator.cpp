@@ -65,6 +65,8 @@ Animator::Track Animator::LoadTrack(const Fields& fields, const Data& data) cons
     for (const char* end : {"from", "to"}) {
         if (beyond(NumberOrPair(data[end]))) data[end].Fail("expected a value that leaves the object in sight");
     }
+    // One that stays where it starts moves nothing, and one that stays seen through hides its target for good.
+    if (track.from == track.to) data.Fail("expected a track whose \"from\" and \"to\" differ");
     if (track.seconds < 0 || track.delay < 0) data.Fail("expected times of 0 or more");
     return track;
 }
