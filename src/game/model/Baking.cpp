@@ -4,6 +4,7 @@
 #include "engine/data/Resources.h"
 #include "engine/ecs/Bakers.h"
 #include "engine/physics/Bodies.h"
+#include "engine/scene/HexMap.h"
 #include "game/model/Components.h"
 #include "game/model/Game.h"
 #include "game/model/Tags.h"
@@ -200,8 +201,8 @@ std::uint32_t LayerBits(const Data& names) {
 
 void BakeCollider(const Data& authoring, World& world, Entity entity) {
     SphereShape shape{.filter = {LayerBits(authoring["belongsTo"]), LayerBits(authoring["collidesWith"])}};
-    // A cell is a world unit across: a body larger than one would touch half the board.
-    shape.radius = NumberWithin(authoring["radius"], 0.001f, 1.0f);
+    // A body that reached further than the next cell's centre would be hit, or heal, across its neighbours.
+    shape.radius = NumberWithin(authoring["radius"], 0.001f, HexMap::kCellSpacing);
     authoring.Read("isTrigger", shape.isTrigger);
     world.Add(entity, Collider{std::make_shared<SphereShape>(shape)});
 }

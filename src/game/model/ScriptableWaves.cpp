@@ -9,8 +9,7 @@ namespace hexward {
 namespace {
 
 constexpr int kMaxCount = 100'000;
-// An hour: no wait of a level should be longer.
-constexpr int kMaxSeconds = 60 * 60;
+constexpr int kMaxSeconds = 24 * 60 * 60;
 
 }  // namespace
 

@@ -8,8 +8,7 @@ namespace {
 
 constexpr int kMaxPrice = 100'000'000;
 constexpr int kMaxPercent = 1000;
-// An hour, as for the waits of a level.
-constexpr int kMaxDurationMs = 60 * 60 * 1000;
+constexpr int kMaxDurationMs = 24 * 60 * 60 * 1000;
 constexpr float kMaxZoneRadius = 1000;
 
 // What a tower's record and an upgrade entry have in common. A level 1 sprite that does not exist is merely not shown.

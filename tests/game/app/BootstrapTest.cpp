@@ -137,9 +137,9 @@ TEST_F(BootstrapTest, AMalformedLevelGivesOneErrorAndTheMenu) {
         {withEntry(R"({"enemy": "CIRCLE"})"), "waves.context[0].enemyCounts[0].enemy"},
         {withEntry(R"({"count": 2000000000})"), "waves.context[0].enemyCounts[0].count"},
         {withEntry(R"({"durationSeconds": -1})"), "waves.context[0].enemyCounts[0].durationSeconds"},
-        // No wait of a level is longer than an hour.
-        {withEntry(R"({"delaySeconds": 3601})"), "waves.context[0].enemyCounts[0].delaySeconds"},
-        {with(R"("waves": {"context": [{"freeSeconds": 3601}]})"), "waves.context[0].freeSeconds"},
+        // No wait of a level is longer than a day.
+        {withEntry(R"({"delaySeconds": 86401})"), "waves.context[0].enemyCounts[0].delaySeconds"},
+        {with(R"("waves": {"context": [{"freeSeconds": 86401}]})"), "waves.context[0].freeSeconds"},
         {LevelText({"S", ".................", "EEEEEEEEEEEEEEEEE"}), "map.rows: expected at most 16 portals"},
     };
     for (const auto& [level, error] : cases) ExpectRefused(level, "Bad.json: " + error);
@@ -176,8 +176,8 @@ TEST_F(BootstrapTest, AMalformedCatalogueGivesOneErrorAndTheMenu) {
              "towers": [{"type": "GUN", "level": [{"sprite": "../../x"}]}]})",
          "Own.json: towers[0].level[0].sprite"},
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}],
-             "towers": [{"type": "GUN", "level": [{"durationMs": 3600001}]}]})",
-         "Own.json: towers[0].level[0].durationMs: expected a number from 0 to 3600000"},
+             "towers": [{"type": "GUN", "level": [{"durationMs": 86400001}]}]})",
+         "Own.json: towers[0].level[0].durationMs: expected a number from 0 to 86400000"},
         // An upgraded tower would stay hidden.
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}],
              "towers": [{"type": "GUN", "level": [{"sprite": "GUN_2"}, {"sprite": "GUN_9"}]}]})",
