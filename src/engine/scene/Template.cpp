@@ -158,12 +158,7 @@ void Template::Check(bool laidOut) const {
 }
 
 std::string FileOf(const Data& data) {
-    try {
-        data.Fail("");
-    } catch (const DataError& failure) {
-        const std::string_view complaint = failure.what();
-        return std::string(complaint.substr(0, complaint.find(':')));
-    }
+    return data.Source();
 }
 
 void Parse(const Data& data, Template& value) {
