@@ -63,7 +63,7 @@ public:
     template <class T>
     void RequireSome(std::string_view key, std::vector<T>& values) const {
         Require(key, values);
-        if (values.empty()) Find(key)->Fail("expected at least one item");
+        if (values.empty()) Find(key)->Fail("expected a list that is not empty");
     }
 
     // Reads `Parse`-able values, and those that only make sense in a scene: references, operations and lists of them.
