@@ -271,6 +271,20 @@ TEST_F(ShippedFileTest, ADamagedOneNamesItselfAndNeverShutsThePlayerIn) {
     cases.emplace_back("UI/Stop.json", R"({"name": "Stop", "StopGameController": {"mute": 5}})");
     // Only its start step finds that its cards cannot be made.
     cases.emplace_back("UI/TankStudio/Card.json", R"({"name": "Card", "TankButton": {}})");
+    // A pause that would open without what answers it, or without a way back to the game or to the menu.
+    const auto pause = nlohmann::json::parse(std::ifstream(AssetsFolder() + "/UI/Stop.json"));
+    for (const char* field : {"/StopGameController", "/children/1/children/2/Button/onClick",
+                              "/children/1/children/5/Button", "/children/1/children/5"}) {
+        nlohmann::json damaged = pause;
+        const nlohmann::json::json_pointer place(field);
+        nlohmann::json& parent = damaged[place.parent_pointer()];
+        if (parent.is_array()) {
+            parent.erase(std::stoul(place.back()));
+        } else {
+            parent.erase(place.back());
+        }
+        cases.emplace_back("UI/Stop.json", damaged.dump());
+    }
 
     for (const auto& [file, contents] : cases) {
         SCOPED_TRACE(file + " holding '" + contents + "'");

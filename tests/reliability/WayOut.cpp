@@ -30,7 +30,8 @@ bool IsInMainMenu() {
 }  // namespace
 
 void StepBack(Hand& hand) {
-    for (const char* name : {"Confirm", "Exit", "Close", "Back"}) {
+    // By name, and by what the player reads on it.
+    for (const char* name : {"Confirm", "Exit", "Menu", "Close", "Back"}) {
         if (const auto place = PlaceToPress(name)) return hand.Tap(*place);
     }
     if (const auto handle = PlaceToPress("Handle")) return hand.Drag(*handle, {handle->x, 0});

@@ -43,6 +43,12 @@ void Operation::operator()() const {
     (*call)(*target);
 }
 
+bool Operation::Calls(std::string_view behaviour, std::string_view operation) const {
+    if (!type || type->name != behaviour) return false;
+    const auto found = type->operations.find(operation);
+    return found != type->operations.end() && call == &found->second;
+}
+
 std::optional<Data> Fields::Find(std::string_view key) const {
     asked.emplace_back(key);
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {

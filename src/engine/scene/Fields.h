@@ -22,6 +22,8 @@ class Operation {
 public:
     void operator()() const;
     explicit operator bool() const { return call != nullptr; }
+    // Whether it calls that operation of a behaviour of that name.
+    bool Calls(std::string_view behaviour, std::string_view operation) const;
 
 private:
     friend class Fields;

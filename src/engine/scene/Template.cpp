@@ -4,6 +4,8 @@
 #include "engine/scene/BehaviourTypes.h"
 #include "engine/scene/Scenes.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -155,6 +157,12 @@ void Template::Check(bool laidOut) const {
     Scenes::ReadFields(loading);
     // Where code puts it, and so how large it is, only the game knows.
     if (laidOut) Scenes::CheckUsable(loading, scratch);
+}
+
+void Template::Require(std::string_view behaviour) const {
+    const auto& attached = recipe->behaviours;
+    if (std::ranges::any_of(attached, [&](const auto& one) { return one.type->name == behaviour; })) return;
+    recipe->sources.back().Fail(fmt::format("lacks {}, which the game needs", behaviour));
 }
 
 std::string FileOf(const Data& data) {

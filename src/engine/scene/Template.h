@@ -51,6 +51,8 @@ public:
     // The same, for one that fills the screen, as a dialog or a scene does: it also throws when it lays out a control
     // where no player could press it.
     void CheckScreen() const;
+    // Throws, naming the file, unless what it makes has a behaviour of that name at its top.
+    void Require(std::string_view behaviour) const;
 
 private:
     friend class Scenes;

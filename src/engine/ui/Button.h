@@ -19,6 +19,8 @@ public:
     // How the button and all below it look just now.
     Color Tint() const;
     float Scale() const { return IsPressed() ? pressedScale : 1; }
+    // What a click calls, if anything.
+    const Operation& OnClick() const { return onClick; }
 
 protected:
     void Load(const Fields& fields) override;

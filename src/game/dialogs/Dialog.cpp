@@ -1,11 +1,38 @@
 #include "game/dialogs/Dialog.h"
 
+#include "engine/scene/BehaviourTypes.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "game/dialogs/DialogService.h"
 #include "game/services/SoundController.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 namespace hexward {
+namespace {
+
+bool HasButtonFor(const SceneObject& object, std::string_view behaviour, std::string_view operation) {
+    if (!object.IsActive()) return false;
+    if (const auto* button = object.Find<Button>(); button && button->OnClick().Calls(behaviour, operation))
+        return true;
+    return std::ranges::any_of(object.GetChildren(),
+                               [&](const auto& child) { return HasButtonFor(*child, behaviour, operation); });
+}
+
+}  // namespace
+
+std::string Dialog::Unusable() const {
+    const std::string* name = BehaviourTypes::Get().NameOf(typeid(*this));
+    for (const std::string_view operation : name ? NeededButtons() : std::vector<std::string_view>{}) {
+        if (!HasButtonFor(Object(), *name, operation)) {
+            return fmt::format("no button calls {}.{}, which the player needs", *name, operation);
+        }
+    }
+    return {};
+}
 
 void Dialog::Load(const Fields& fields) {
     fields.Read("panel", panel);

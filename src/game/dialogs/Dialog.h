@@ -5,6 +5,8 @@
 #include "game/dialogs/DialogAnimations.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace hexward {
 
@@ -29,6 +31,11 @@ protected:
     void Start() override;
     // Shown half made, or not at all, it would stay open over the game for good. Gone, it answers nothing.
     void OnStartFailed() override { Object().Destroy(); }
+    // A layout that offers no button for one of them is refused.
+    std::string Unusable() const override;
+    // The operations of this dialog that some button of its layout must call, or the player could neither answer it
+    // nor leave.
+    virtual std::vector<std::string_view> NeededButtons() const { return {}; }
 
     // The scene's main canvas, for dialogs that take their size from it.
     Ref<UiRect> canvas;

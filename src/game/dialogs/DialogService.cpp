@@ -40,12 +40,23 @@ std::string_view DialogService::TemplatePath(DialogsTypes kind) {
     return kPaths.at(IndexOf(kind));
 }
 
+std::string_view DialogService::ControllerName(DialogsTypes kind) {
+    static constexpr auto kNames =
+        Names("TankStudioController", "LevelStudioController", "WorkShopController", "StopGameController",
+              "WinGameController", "GameOverController", "LevelsBasicModeController", "AlertDialogController",
+              "SettingsDialogController");
+    static_assert(kNames.size() == kEnumCount<DialogsTypes>);
+    return kNames.at(IndexOf(kind));
+}
+
 DialogService::DialogService() {
     // Several layouts share their parts, and one damaged part is one fault, whichever layout finds it.
     std::vector<std::string> told;
     for (const DialogsTypes kind : kEnumValues<DialogsTypes>) {
         try {
-            Template::Load(TemplatePath(kind)).CheckScreen();
+            const Template layout = Template::Load(TemplatePath(kind));
+            layout.Require(ControllerName(kind));
+            layout.CheckScreen();
         } catch (const DataError& failure) {
             failures[IndexOf(kind)] = failure.what();
             const auto parts = PartsNamed(failure.what(), std::string(TemplatePath(kind)) + ".json");

@@ -53,6 +53,8 @@ public:
 
     // The resource path of a kind's template.
     static std::string_view TemplatePath(DialogsTypes kind);
+    // The behaviour at the top of that layout, which answers for it.
+    static std::string_view ControllerName(DialogsTypes kind);
     // Throws, with what was wrong with its layout, when the kind cannot open.
     void RequireLayout(DialogsTypes kind) const;
 

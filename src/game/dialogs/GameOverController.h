@@ -15,6 +15,7 @@ public:
     void OnEndGameOverAnimation() { Clock::Get().timeScale = 0; }
 
 private:
+    std::vector<std::string_view> NeededButtons() const override { return {"OnExit", "OnTryAgain"}; }
     void Start() override {
         audioHide.clear();
         SoundController::Instance().Play("game_over");

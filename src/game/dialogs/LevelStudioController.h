@@ -17,6 +17,7 @@ public:
     static bool isLevelCompleat(const ScriptableLevel& level);
 
 private:
+    std::vector<std::string_view> NeededButtons() const override { return {"OnClose"}; }
     void Load(const Fields& fields) override;
     void Start() override { audioHide.clear(); }
     void AddRow(const LevelPtr& level);

@@ -16,6 +16,9 @@ public:
     void LoadMode(const std::string& mode);
 
 private:
+    std::vector<std::string_view> NeededButtons() const override {
+        return {"OnSelectEasy", "OnSelectMedium", "OnSelectHard", "OnExit"};
+    }
     void Load(const Fields& fields) override;
     void Start() override;
 

@@ -10,6 +10,7 @@ public:
     void OnExit() { AnswerAndHide("EXIT"); }
 
 private:
+    std::vector<std::string_view> NeededButtons() const override { return {"OnExit"}; }
     void Start() override {
         audioHide.clear();
         animationShow = {AnimationType::ZOOM_IN, Ease::easeOutQuint, 1.0f};

@@ -14,6 +14,9 @@ public:
     void OnClickSound();
 
 private:
+    std::vector<std::string_view> NeededButtons() const override {
+        return {"OnClose", "OnExit", "OnRestart", "OnTutorial", "OnClickSound"};
+    }
     void Load(const Fields& fields) override;
     void Start() override;
     void ResumeWith(std::string answer);

@@ -15,6 +15,7 @@ public:
     void OnExit() { Answer("EXIT"); }
 
 private:
+    std::vector<std::string_view> NeededButtons() const override { return {"OnExit"}; }
     void Load(const Fields& fields) override;
     void Start() override;
 
