@@ -1,5 +1,6 @@
 #include "reliability/DamageByKind.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -8,20 +9,21 @@ namespace {
 
 using testing::ElementsAreArray;
 
-std::vector<std::string> Described(const std::vector<Damage>& damages) {
+// Kind, path and the damaged text, read back, of those kinds up to `last`.
+std::vector<std::string> Described(const std::vector<Damage>& damages, DamageKind first, DamageKind last) {
     std::vector<std::string> described;
     for (const Damage& damage : damages) {
+        if (damage.kind < first || damage.kind > last) continue;
         described.push_back(std::string(KindName(damage.kind)) + " " + damage.path + " " +
                             (damage.kind == DamageKind::Missing
                                  ? ""
-                                 : nlohmann::ordered_json::parse(damage.text, nullptr, false).dump()));
+                                 : nlohmann::ordered_json::parse(damage.text(), nullptr, false).dump()));
     }
     return described;
 }
 
 TEST(DamageByKindTest, ChangesEachFieldOnceForEachKindInTheOrderOfTheFile) {
-    // Kind, path and the damaged text, read back.
-    EXPECT_THAT(Described(DamageByKind(R"({"size": [2, 0.5], "name": "x"})")),
+    EXPECT_THAT(Described(DamageByKind(R"({"size": [2, 0.5], "name": "x"})"), DamageKind::Missing, DamageKind::Emptied),
                 ElementsAreArray({
                     R"(missing  )",
                     R"(empty  <discarded>)",
@@ -69,6 +71,53 @@ TEST(DamageByKindTest, ChangesEachFieldOnceForEachKindInTheOrderOfTheFile) {
                     R"(emptied  {})",
                     R"(emptied size {"size":[],"name":"x"})",
                 }));
+}
+
+TEST(DamageByKindTest, GivesNamesThatTheOtherFilesUseOrThatNameNothing) {
+    const ShippedNames names = NamesIn({
+        {"Entities/Enemies", R"({"enemies": [{"type": "SQUARE", "child": "TRIANGLE"}, {"type": "TRIANGLE"}]})"},
+        {"UI/Stop", R"({"children": [{"template": "UI/Common/Panel"}, {"template": "UI/Common/Title"}]})"},
+        {"UI/Common/Panel", "{}"},
+        {"Levels/BasicMode/Easy", R"({"planets": [{"levels": ["Levels/Meadow"]}]})"},
+        {"Levels/Meadow", "{}"},
+    });
+    // No other file gives a child but "TRIANGLE", so the child gets only a name of another member and one that names
+    // nothing; a record's own name is its type.
+    EXPECT_THAT(
+        Described(DamageByKind(R"({"enemies": [{"type": "SQUARE", "child": "TRIANGLE"}]})", "Entities/Enemies", names),
+                  DamageKind::EmptyName, DamageKind::Reversed),
+        ElementsAreArray({
+            R"(empty name enemies[0].type {"enemies":[{"type":"","child":"TRIANGLE"}]})",
+            R"(empty name enemies[0].child {"enemies":[{"type":"SQUARE","child":""}]})",
+            R"(renamed enemies[0].type {"enemies":[{"type":"TRIANGLE","child":"TRIANGLE"}]})",
+            R"(renamed enemies[0].type {"enemies":[{"type":"UI/Common/Panel","child":"TRIANGLE"}]})",
+            R"(renamed enemies[0].type {"enemies":[{"type":"SQUARE_missing","child":"TRIANGLE"}]})",
+            R"(renamed enemies[0].child {"enemies":[{"type":"SQUARE","child":"UI/Common/Panel"}]})",
+            R"(renamed enemies[0].child {"enemies":[{"type":"SQUARE","child":"TRIANGLE_missing"}]})",
+            R"(named after itself enemies[0].type {"enemies":[{"type":"Enemies","child":"TRIANGLE"}]})",
+            R"(named after itself enemies[0].child {"enemies":[{"type":"SQUARE","child":"SQUARE"}]})",
+        }));
+    // A path that names a file is changed to a file of another folder, and to the file itself.
+    EXPECT_THAT(
+        Described(DamageByKind(R"({"children": [{"template": "UI/Common/Panel"}, {"template": "UI/Common/Title"}]})",
+                               "UI/Stop", names),
+                  DamageKind::Renamed, DamageKind::Reversed),
+        testing::IsSupersetOf({
+            R"(renamed children[0].template {"children":[{"template":"UI/Common/Title"},{"template":"UI/Common/Title"}]})",
+            R"(named after itself children[0].template {"children":[{"template":"UI/Stop"},{"template":"UI/Common/Title"}]})",
+            R"(reversed children {"children":[{"template":"UI/Common/Title"},{"template":"UI/Common/Panel"}]})",
+        }));
+}
+
+TEST(DamageByKindTest, GrowsEachListByRepeatingItsEntries) {
+    std::vector<std::string> grown;
+    for (const Damage& damage : DamageByKind(R"({"a": [1, 2], "b": []})")) {
+        if (damage.kind != DamageKind::LongList) continue;
+        const auto list = nlohmann::json::parse(damage.text()).at("a");
+        grown.push_back(
+            fmt::format("{} {} {} {}", damage.path, list.size(), list[2].get<int>(), list.back().get<int>()));
+    }
+    EXPECT_THAT(grown, ElementsAreArray({"a x3000 3000 1 2", "a x100000 100000 1 2"}));
 }
 
 }  // namespace

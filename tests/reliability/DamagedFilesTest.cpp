@@ -26,9 +26,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -339,6 +341,21 @@ const std::vector<std::string>& TableFiles() {
     return files;
 }
 
+// As the game names it: "UI/Stop" for "UI/Stop.json".
+std::string ResourceOf(const std::string& file) {
+    return file.substr(0, file.size() - std::string_view(".json").size());
+}
+
+// What the shipped files call each other and their parts, for a damaged one to be given.
+const ShippedNames& TableNames() {
+    static const ShippedNames names = [] {
+        std::map<std::string, std::string> texts;
+        for (const std::string& file : TableFiles()) texts[ResourceOf(file)] = ReadShipped(file);
+        return NamesIn(texts);
+    }();
+    return names;
+}
+
 // A promise of the visit that did not hold, although nothing had been logged.
 struct Broken : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -416,11 +433,13 @@ protected:
     }
 
     // The short run's share: the first case of each kind, which for numbers changes all of them at once. HEXWARD_CASE
-    // picks one by its number.
+    // picks one by its number, and HEXWARD_FIRST_CASE leaves out those before it, which tools/soak gives when a case
+    // ended the process.
     std::vector<std::size_t> Share(const std::vector<Damage>& damages) {
         std::vector<std::size_t> share;
         std::set<DamageKind> kinds;
-        for (std::size_t number = 0; number < damages.size(); ++number) {
+        const char* first = std::getenv("HEXWARD_FIRST_CASE");
+        for (std::size_t number = first ? std::stoul(first) : 0; number < damages.size(); ++number) {
             if (const char* only = std::getenv("HEXWARD_CASE")) {
                 if (std::to_string(number) == only) share.push_back(number);
             } else if (Scaled(0, 1) || kinds.insert(damages[number].kind).second) {
@@ -432,8 +451,8 @@ protected:
 
     // Whatever went wrong, or nothing.
     std::string TryCase(const Damage& damage) {
-        StillAlive();
-        if (damage.kind != DamageKind::Missing) AddAsset(file, damage.text);
+        StillAlive(kCasePatienceSeconds);
+        if (damage.kind != DamageKind::Missing) AddAsset(file, damage.text());
         caseStart = std::ssize(log.Errors());
         std::string broken;
         try {
@@ -527,40 +546,78 @@ protected:
         }
     }
 
-    // The menu's lists, then the first level: a tower from the bar, the first wave, the pause and the tower sheet.
+    // The menu's lists, the planets, the settings and the first level, each tried whatever became of the ones before.
     void Tour() {
         for (const char* difficulty : {"Easy", "Medium", "Hard"}) {
-            Do(fmt::format("tap Start Game\n tap {}\n wait 1", difficulty));
-            Promise(IsOpen(DialogsTypes::LEVEL_STUDIO) && HasLevelButtons(),
-                    fmt::format("the {} list shows levels", difficulty));
-            ReturnToMainMenu(Play());
+            WayIn(fmt::format("the {} list", difficulty), [&] {
+                Do(fmt::format("tap Start Game\n tap {}\n wait 1", difficulty));
+                Promise(IsOpen(DialogsTypes::LEVEL_STUDIO) && HasLevelButtons(),
+                        fmt::format("the {} list shows levels", difficulty));
+            });
         }
+        WayIn("the planets", [&] {
+            if (!OpenFirstPlanet()) return;
+            Promise(IsOpen(DialogsTypes::LEVEL_STUDIO) && HasLevelButtons(), "a planet shows levels");
+        });
+        WayIn("the settings", [&] {
+            Do("tap Settings\n wait 1");
+            Promise(IsOpen(DialogsTypes::SETTINGS), "the settings open");
+        });
+        WayIn("the first level", [&] {
+            if (level.empty()) {
+                EnterFirstLevel(Play());
+            } else {
+                Do("level " + level);
+            }
+            Promise(GameEvents::isGameLoaded.Value(), "the level loads");
+            if (GameEvents::isGameLoaded.Value()) PlayLevel();
+        });
+        // Another way into a level, which the first may have hidden when it was refused.
+        WayIn("a level of the planets", [&] {
+            const std::string name = FirstPlanetLevelName();
+            if (!OpenFirstPlanet() || name.empty()) return;
+            Do("tap " + name);
+            Promise(Play().RunUntil([] { return GameEvents::isGameLoaded.Value(); }, 10), "the planet's level loads");
+            if (GameEvents::isGameLoaded.Value()) Step([&] { Pause(); });
+        });
+    }
+
+    // A way in that is refused after an error leaves the next ones to be tried, but the player must get back from it.
+    void WayIn(std::string_view what, const std::function<void()>& visit) {
+        if (Application::Get().IsQuitRequested()) return;
+        Step(visit);
+        try {
+            ReturnToMainMenu(Play());
+        } catch (const std::exception& failure) {
+            throw Broken(fmt::format("the player is shut in after {}: {}", what, failure.what()));
+        }
+    }
+
+    // The same within a screen: what the game refuses after an error is passed over.
+    void Step(const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const Broken&) {
+            throw;
+        } catch (const std::exception& refused) {
+            Promise(false, std::string("the game refused without an error: ") + refused.what());
+        }
+    }
+
+    // True once its levels are on screen.
+    bool OpenFirstPlanet() {
         Do("tap Planets");
         const std::string planet = FirstPlanetName();
         const bool planetsCame =
             Play().RunUntil([&] { return !planet.empty() && static_cast<bool>(FindControl(planet)); }, 5);
         Promise(planetsCame, "the planets come");
-        if (planetsCame) {
-            Do("tap " + planet + "\n wait 1");
-            Promise(IsOpen(DialogsTypes::LEVEL_STUDIO) && HasLevelButtons(), "a planet shows levels");
-        }
-        ReturnToMainMenu(Play());
-        Do("tap Settings\n wait 1");
-        Promise(IsOpen(DialogsTypes::SETTINGS), "the settings open");
-        ReturnToMainMenu(Play());
-
-        if (level.empty()) {
-            EnterFirstLevel(Play());
-        } else {
-            Do("level " + level);
-        }
-        Promise(GameEvents::isGameLoaded.Value(), "the level loads");
-        PlayLevel();
+        if (planetsCame) Do("tap " + planet + "\n wait 1");
+        return planetsCame;
     }
 
     // The shipped level that is this file or names it, or else none, for the first one that the menu offers.
     static std::string LevelFor(const std::string& file) {
-        const std::string resource = file.substr(0, file.size() - std::string_view(".json").size());
+        const std::string resource = ResourceOf(file);
         for (const std::string& level : ShippedLevelPaths()) {
             if (level == resource || ReadShipped(level + ".json").find('"' + resource + '"') != std::string::npos) {
                 return level;
@@ -584,30 +641,47 @@ protected:
         return levels;
     }
 
+    // A tower from the bar, the pause, the tower sheet and the first wave, each tried whatever became of the others.
     void PlayLevel() {
-        BuildFromTheBar();
-        // The tower just built is selected, and its panel stands where the bar was.
-        Do("tap Close Panel\n wait 1");
+        Promise(Game::money > 0 && Game::life > 0, "the level gives money and lives");
+        Step([&] {
+            BuildFromTheBar();
+            // The tower just built is selected, and its panel stands where the bar was.
+            Do("tap Close Panel\n wait 1");
+        });
+        Step([&] { Pause(); });
+        Step([&] {
+            Do("tap More Towers\n wait 1");
+            Promise(IsOpen(DialogsTypes::TANK_STUDIO), "the tower sheet opens");
+            for (int steps = 0; steps < 3 && IsOpen(DialogsTypes::TANK_STUDIO); ++steps) {
+                StepBack(Play().hand);
+                Play().Wait(1);
+            }
+            Promise(!IsOpen(DialogsTypes::TANK_STUDIO), "the tower sheet closes");
+        });
+        Step([&] {
+            Do("start");
+            const bool came = Play().RunUntil([] { return !GameState::Read().enemies.empty(); }, kFirstEnemySeconds);
+            Promise(came, "an enemy comes");
+            if (!came) return;
+            const EnemyState enemy = State().enemies.front();
+            Play().Wait(1);
+            const auto moved = std::ranges::any_of(State().enemies, [&](const EnemyState& now) {
+                return now.id == enemy.id && (now.position.x != enemy.position.x || now.position.y != enemy.position.y);
+            });
+            Promise(moved, "the enemy walks");
+        });
+    }
+
+    // Escape pauses, every answer of the pause is there to be pressed, and Resume goes on.
+    void Pause() {
         Do("key escape\n wait 1");
         Promise(IsOpen(DialogsTypes::STOP_GAME), "Escape pauses");
+        for (const char* answer : {"Sound", "Resume", "Restart", "Tutorial", "Exit"}) {
+            Promise(FindControl(answer).has_value(), fmt::format("the pause shows {}", answer));
+        }
         Do("tap Resume\n wait 1");
         Promise(!IsOpen(DialogsTypes::STOP_GAME), "Resume closes the pause");
-        Do("tap More Towers\n wait 1");
-        Promise(IsOpen(DialogsTypes::TANK_STUDIO), "the tower sheet opens");
-        for (int steps = 0; steps < 3 && IsOpen(DialogsTypes::TANK_STUDIO); ++steps) {
-            StepBack(Play().hand);
-            Play().Wait(1);
-        }
-        Promise(!IsOpen(DialogsTypes::TANK_STUDIO), "the tower sheet closes");
-        Do("start");
-        Promise(Play().RunUntil([] { return !GameState::Read().enemies.empty(); }, kFirstEnemySeconds),
-                "an enemy comes");
-        const EnemyState enemy = State().enemies.front();
-        Play().Wait(1);
-        const auto moved = std::ranges::any_of(State().enemies, [&](const EnemyState& now) {
-            return now.id == enemy.id && (now.position.x != enemy.position.x || now.position.y != enemy.position.y);
-        });
-        Promise(moved, "the enemy walks");
     }
 
     // The first tower that the bar offers stands on the first cell that takes it.
@@ -652,7 +726,25 @@ protected:
         }
     }
 
+    // The name of the first level of the first planet, as the shipped files give it, or nothing.
+    static std::string FirstPlanetLevelName() {
+        try {
+            const auto planets = nlohmann::json::parse(ReadShipped("Levels/Planets.json"));
+            const std::string path = planets.at("planets").at(0).at("levels").at(0);
+            return nlohmann::json::parse(ReadShipped(path + ".json")).at("levelName");
+        } catch (const nlohmann::json::exception&) {
+            return {};
+        }
+    }
+
     static constexpr double kFirstEnemySeconds = 40;
+    // In processor time. The longest visit takes a few seconds in release, and a case that hangs ends its process,
+    // which tools/soak starts again from the next case.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr int kCasePatienceSeconds = 180;
+#else
+    static constexpr int kCasePatienceSeconds = 60;
+#endif
 
     const MemoryLimit memory;
     const std::string file;
@@ -670,7 +762,8 @@ INSTANTIATE_TEST_SUITE_P(Seed, DamageTableTest, testing::Range(0, static_cast<in
                          });
 
 TEST_P(DamageTableTest, NoDamageShutsThePlayerIn) {
-    const std::vector<Damage> damages = DamageByKind(MissingFile() ? std::string() : ReadShipped(file));
+    const std::vector<Damage> damages =
+        DamageByKind(MissingFile() ? std::string() : ReadShipped(file), ResourceOf(file), TableNames());
     if (MissingFile()) {
         // Only this copy's own case, told to the program that started it.
         fmt::print("\n{}{}{}\n", kVerdict, TryCase(damages.front()), kVerdictEnd);
@@ -679,6 +772,11 @@ TEST_P(DamageTableTest, NoDamageShutsThePlayerIn) {
     int tried = 0;
     for (const std::size_t number : Share(damages)) {
         const Damage& damage = damages[number];
+        // For tools/soak, which tells a case that ended the process by the last of these.
+        if (Scaled(0, 1)) {
+            fmt::print("Case {}: {} {}\n", number, KindName(damage.kind), damage.path);
+            std::fflush(stdout);
+        }
         const std::string broken = damage.kind == DamageKind::Missing ? TryMissing() : TryCase(damage);
         if (!broken.empty()) {
             ADD_FAILURE() << fmt::format("{} | {} | {} (case {}): {}", file, KindName(damage.kind), damage.path, number,

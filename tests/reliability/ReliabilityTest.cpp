@@ -79,8 +79,8 @@ ReliabilityTest::~ReliabilityTest() {
     SetDeadline(0);
 }
 
-void ReliabilityTest::StillAlive() {
-    SetDeadline(kPatienceSeconds);
+void ReliabilityTest::StillAlive(int seconds) {
+    SetDeadline(seconds > 0 ? seconds : kPatienceSeconds);
 }
 
 std::string ReliabilityTest::VeteranPreferences() {

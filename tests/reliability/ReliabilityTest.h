@@ -27,8 +27,8 @@ protected:
     ReliabilityTest();
     ~ReliabilityTest() override;
 
-    // Ends the process unless this is called again within a few minutes of processor time.
-    static void StillAlive();
+    // Ends the process unless this is called again within that much processor time, a few minutes by default.
+    static void StillAlive(int seconds = 0);
 
     // Preferences in which every tower and upgrade is unlocked and every setting is on.
     static std::string VeteranPreferences();

@@ -2,6 +2,8 @@
 
 #include "engine/data/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/Image.h"
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
@@ -22,6 +24,20 @@ std::optional<Vec2> PlaceToPress(std::string_view name) {
     return control && control->interactable ? std::optional(control->screenRect.Centre()) : std::nullopt;
 }
 
+// Where a control shows the cross that closes, which a player finds by its look whatever the control is named.
+std::optional<Vec2> PlaceOfAWayOut() {
+    for (const Control& control : Canvases::Get().Controls()) {
+        if (!control.reachable || !control.interactable || !control.object) continue;
+        bool cross = false;
+        control.object->ForEachInTree([&](SceneObject& part) {
+            const Image* image = part.Find<Image>();
+            cross = cross || (image && image->sprite.Path() == "Sprites/Icons/close");
+        });
+        if (cross) return control.screenRect.Centre();
+    }
+    return std::nullopt;
+}
+
 bool IsInMainMenu() {
     return Scenes::Get().ActiveName() == "Menu" && !Game::dialogService->isSomeDialogOpen() &&
            PlaceToPress("Start Game");
@@ -34,6 +50,7 @@ void StepBack(Hand& hand) {
     for (const char* name : {"Confirm", "Exit", "Menu", "Close", "Back"}) {
         if (const auto place = PlaceToPress(name)) return hand.Tap(*place);
     }
+    if (const auto icon = PlaceOfAWayOut()) return hand.Tap(*icon);
     if (const auto handle = PlaceToPress("Handle")) return hand.Drag(*handle, {handle->x, 0});
     hand.PressEscape();
 }
