@@ -449,10 +449,14 @@ protected:
         return share;
     }
 
+    // The damaged text in place of the shipped one.
+    std::string ReadInPlay(const std::string& name) const { return name == file ? damaged : ReadShipped(name); }
+
     // Whatever went wrong, or nothing.
     std::string TryCase(const Damage& damage) {
         StillAlive(kCasePatienceSeconds);
-        if (damage.kind != DamageKind::Missing) AddAsset(file, damage.text());
+        damaged = damage.text();
+        if (damage.kind != DamageKind::Missing) AddAsset(file, damaged);
         caseStart = std::ssize(log.Errors());
         std::string broken;
         try {
@@ -714,24 +718,24 @@ protected:
         return std::ranges::any_of(names, [](const std::string& name) { return FindControl(name).has_value(); });
     }
 
-    // As the shipped files name it.
-    // Nothing where the shipped files themselves lack it, as in the copy of the assets that misses one.
-    static std::string FirstPlanetName() {
+    // As the files in play name it: a damaged list of planets or planet may still name one that can be played.
+    // Nothing where they lack it, as in the copy of the assets that misses one.
+    std::string FirstPlanetName() const {
         try {
-            const auto planets = nlohmann::json::parse(ReadShipped("Levels/Planets.json"));
+            const auto planets = nlohmann::json::parse(ReadInPlay("Levels/Planets.json"));
             const std::string prefab = planets.at("planets").at(0).at("planetPrefab");
-            return nlohmann::json::parse(ReadShipped(prefab + ".json")).at("name");
+            return nlohmann::json::parse(ReadInPlay(prefab + ".json")).at("name");
         } catch (const nlohmann::json::exception&) {
             return {};
         }
     }
 
-    // The name of the first level of the first planet, as the shipped files give it, or nothing.
-    static std::string FirstPlanetLevelName() {
+    // The name of the first level of the first planet, as the files in play give it, or nothing.
+    std::string FirstPlanetLevelName() const {
         try {
-            const auto planets = nlohmann::json::parse(ReadShipped("Levels/Planets.json"));
+            const auto planets = nlohmann::json::parse(ReadInPlay("Levels/Planets.json"));
             const std::string path = planets.at("planets").at(0).at("levels").at(0);
-            return nlohmann::json::parse(ReadShipped(path + ".json")).at("levelName");
+            return nlohmann::json::parse(ReadInPlay(path + ".json")).at("levelName");
         } catch (const nlohmann::json::exception&) {
             return {};
         }
@@ -751,6 +755,7 @@ protected:
     // Where the file is used, when that is not the first level.
     const std::string level;
     std::ptrdiff_t caseStart = 0;
+    std::string damaged;
 };
 
 INSTANTIATE_TEST_SUITE_P(Seed, DamageTableTest, testing::Range(0, static_cast<int>(TableFiles().size())),
