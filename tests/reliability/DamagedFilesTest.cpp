@@ -458,6 +458,7 @@ protected:
         damaged = damage.text();
         if (damage.kind != DamageKind::Missing) AddAsset(file, damaged);
         caseStart = std::ssize(log.Errors());
+        caseStartSeconds = ProcessorSeconds();
         std::string broken;
         try {
             Play();
@@ -542,6 +543,7 @@ protected:
 
     // Runs commands that a player can always give, and stops the visit when the game refuses after an error.
     void Do(std::string_view script) {
+        InTime();
         try {
             Run(script);
         } catch (const PlaytestError& refused) {
@@ -597,8 +599,19 @@ protected:
         }
     }
 
+    // A game that takes many times as long as it should to show what it shows is one that nobody can play.
+    void InTime() const {
+        const double seconds = ProcessorSeconds() - caseStartSeconds;
+        Promise(seconds < kCaseBudgetSeconds,
+                fmt::format("the game is too slow to play ({:.0f} s of processor time)", seconds));
+    }
+
     // The same within a screen: what the game refuses after an error is passed over.
     void Step(const std::function<void()>& step) {
+        // A game that takes many times as long as it should to show what it shows is one that nobody can play.
+        const double seconds = ProcessorSeconds() - caseStartSeconds;
+        Promise(seconds < kCaseBudgetSeconds,
+                fmt::format("the game is too slow to play ({:.0f} s of processor time)", seconds));
         try {
             step();
         } catch (const Broken&) {
@@ -741,13 +754,23 @@ protected:
         }
     }
 
+    static double ProcessorSeconds() {
+        rusage used{};
+        getrusage(RUSAGE_SELF, &used);
+        return static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+               static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+    }
+
     static constexpr double kFirstEnemySeconds = 40;
     // In processor time. The longest visit takes a few seconds in release, and a case that hangs ends its process,
     // which tools/soak starts again from the next case.
+// The whole visit takes under a second in release, with or without damage.
 #if defined(__SANITIZE_ADDRESS__)
     static constexpr int kCasePatienceSeconds = 180;
+    static constexpr double kCaseBudgetSeconds = 60;
 #else
     static constexpr int kCasePatienceSeconds = 60;
+    static constexpr double kCaseBudgetSeconds = 10;
 #endif
 
     const MemoryLimit memory;
@@ -755,6 +778,7 @@ protected:
     // Where the file is used, when that is not the first level.
     const std::string level;
     std::ptrdiff_t caseStart = 0;
+    double caseStartSeconds = 0;
     std::string damaged;
 };
 
