@@ -486,6 +486,14 @@ protected:
         // One when the game starts, and one when a level that needs the file is refused. The same fault told again
         // when the player tries again, whatever was being done, counts once.
         if (broken.empty() && Faults(errors).size() > 2) broken = fmt::format("{} faults", Faults(errors).size());
+        // Every error says which file to mend, and says it once or so, however often the game meets the fault.
+        const auto nameless = std::ranges::find_if(
+            errors, [](const std::string& error) { return error.find(".json") == std::string::npos; });
+        if (broken.empty() && nameless != errors.end()) broken = "an error names no file: " + *nameless;
+        for (const std::string& error : errors) {
+            const auto told = std::ranges::count(errors, error);
+            if (broken.empty() && told > kMostTellings) broken = fmt::format("an error is told {} times", told);
+        }
         if (!broken.empty() && !errors.empty()) broken += "\n    first error: " + errors.front();
         Quit();
         return broken;
@@ -762,6 +770,8 @@ protected:
     }
 
     static constexpr double kFirstEnemySeconds = 40;
+    // Each way into a level may be refused with the same words.
+    static constexpr int kMostTellings = 10;
     // In processor time. The longest visit takes a few seconds in release, and a case that hangs ends its process,
     // which tools/soak starts again from the next case.
 // The whole visit takes under a second in release, with or without damage.
