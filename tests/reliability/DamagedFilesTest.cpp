@@ -808,6 +808,13 @@ TEST_P(DamageTableTest, NoDamageShutsThePlayerIn) {
         fmt::print("\n{}{}{}\n", kVerdict, TryCase(damages.front()), kVerdictEnd);
         return;
     }
+    // The visit holds on the files as they ship, so that a case fails by its damage alone. Each level that the table
+    // plays is tried once.
+    const char* first = std::getenv("HEXWARD_FIRST_CASE");
+    if (!std::getenv("HEXWARD_CASE") && (!first || std::string_view(first) == "0") &&
+        (GetParam() == 0 || !level.empty())) {
+        EXPECT_EQ(TryCase({DamageKind::Empty, {}, [&] { return ReadShipped(file); }}), "") << "undamaged";
+    }
     int tried = 0;
     for (const std::size_t number : Share(damages)) {
         const Damage& damage = damages[number];
