@@ -1,10 +1,9 @@
 // The authored fields of one behaviour, including those that name other objects and operations.
 #pragma once
 
+#include "engine/data/Bounded.h"
 #include "engine/data/Data.h"
 #include "engine/scene/SceneObject.h"
-
-#include <fmt/core.h>
 
 #include <functional>
 #include <optional>
@@ -54,18 +53,16 @@ public:
     // Leaves `value` as it is when the field is absent. A number, and each number of a vector, lies from `low` to
     // `high`.
     template <class T>
-    void ReadWithin(std::string_view key, T& value, float low, float high) const {
-        const auto field = Find(key);
-        if (!field) return;
-        Resolve(*field, value);
-        if (!IsWithin(value, low, high)) field->Fail(fmt::format("expected numbers from {} to {}", low, high));
+    void ReadWithin(std::string_view key, T& value, std::type_identity_t<NumberOf<T>> low,
+                    std::type_identity_t<NumberOf<T>> high) const {
+        if (const auto field = Find(key)) value = Within<T>(*field, low, high);
     }
 
     // A list that must hold at least one item.
     template <class T>
-    void RequireSome(std::string_view key, std::vector<T>& values) const {
+    void RequireFilled(std::string_view key, std::vector<T>& values) const {
         Require(key, values);
-        if (values.empty()) Find(key)->Fail("expected a list that is not empty");
+        CheckFilled(*Find(key));
     }
 
     // Reads `Parse`-able values, and those that only make sense in a scene: references, operations and lists of them.
@@ -97,14 +94,6 @@ public:
     void RejectUnread() const;
 
 private:
-    static bool IsWithin(float number, float low, float high) { return number >= low && number <= high; }
-    static bool IsWithin(Vec2 numbers, float low, float high) {
-        return IsWithin(numbers.x, low, high) && IsWithin(numbers.y, low, high);
-    }
-    static bool IsWithin(const std::optional<float>& number, float low, float high) {
-        return !number || IsWithin(*number, low, high);
-    }
-
     SceneObject& ObjectAt(const Data& field) const;
 
     SceneObject& object;

@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -29,11 +30,13 @@ struct Field {
     void ReadInto(const Data& authoring, Component& component) const {
         const auto field = authoring.Find(name);
         if (!field) return;
-        Parse(*field, component.*member);
         if constexpr (std::is_arithmetic_v<Value>) {
-            const auto value = static_cast<double>(component.*member);
-            if (value < low || value > high) field->Fail(fmt::format("expected a number from {} to {}", low, high));
+            if (std::isfinite(low) && std::isfinite(high)) {
+                component.*member = Within<Value>(*field, static_cast<Value>(low), static_cast<Value>(high));
+                return;
+            }
         }
+        Parse(*field, component.*member);
     }
 };
 template <class Component, class Value>
@@ -202,7 +205,7 @@ std::uint32_t LayerBits(const Data& names) {
 void BakeCollider(const Data& authoring, World& world, Entity entity) {
     SphereShape shape{.filter = {LayerBits(authoring["belongsTo"]), LayerBits(authoring["collidesWith"])}};
     // A body that reached further than the next cell's centre would be hit, or heal, across its neighbours.
-    shape.radius = NumberWithin(authoring["radius"], 0.001f, HexMap::kCellSpacing);
+    shape.radius = Within<float>(authoring["radius"], 0.001f, HexMap::kCellSpacing);
     authoring.Read("isTrigger", shape.isTrigger);
     world.Add(entity, Collider{std::make_shared<SphereShape>(shape)});
 }

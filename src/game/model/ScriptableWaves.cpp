@@ -31,13 +31,13 @@ int Wave::EnemyCount() const {
 
 void Parse(const Data& data, EnemyObject& entry) {
     data.Read("enemy", entry.enemy);
-    ReadUpTo(data, "count", entry.count, kMaxCount);
-    ReadUpTo(data, "durationSeconds", entry.durationSeconds, kMaxSeconds);
-    ReadUpTo(data, "delaySeconds", entry.delaySeconds, kMaxSeconds);
+    ReadWithin(data, "count", entry.count, 0, kMaxCount);
+    ReadWithin(data, "durationSeconds", entry.durationSeconds, 0, kMaxSeconds);
+    ReadWithin(data, "delaySeconds", entry.delaySeconds, 0, kMaxSeconds);
 }
 
 void Parse(const Data& data, Wave& wave) {
-    ReadUpTo(data, "freeSeconds", wave.freeSeconds, kMaxSeconds);
+    ReadWithin(data, "freeSeconds", wave.freeSeconds, 0, kMaxSeconds);
     data.Read("enemyCounts", wave.enemyCounts);
 }
 

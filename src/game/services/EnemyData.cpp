@@ -6,6 +6,8 @@ namespace hexward {
 namespace {
 
 constexpr int kMaxAmount = 1'000'000'000;
+// Slower than this, an enemy takes more than an hour over a cell.
+constexpr float kLeastSpeed = 0.0001f;
 constexpr float kMaxSpeed = 1000;
 
 // Surplus damage would go round such a chain for ever.
@@ -33,19 +35,19 @@ void Parse(const Data& data, Offset& offset) {
 void Parse(const Data& data, EnemyData& enemy) {
     data.Require("type", enemy.type);
     data.Require("findPath", enemy.findPath);
-    ReadUpTo(data, "health", enemy.health, kMaxAmount);
+    ReadWithin(data, "health", enemy.health, 0, kMaxAmount);
     // One that stands still would never be done with, and the level never end.
-    enemy.speed = NumberAbove0(data["speed"], kMaxSpeed);
+    enemy.speed = Within<float>(data["speed"], kLeastSpeed, kMaxSpeed);
     if (const auto child = data.Find("child"); child && !child->As<std::string>().empty()) Parse(*child, enemy.child);
     // A negative score would take away experience that the player has saved.
-    ReadUpTo(data, "score", enemy.score, kMaxAmount);
+    ReadWithin(data, "score", enemy.score, 0, kMaxAmount);
     data.Read("healthBarOffset", enemy.healthBarOffset);
     data.Read("money", enemy.money);
 }
 
 void Parse(const Data& data, EnemyContainer& container) {
     const Data list = data["enemies"];
-    container.enemies = FilledList<EnemyData>(list);
+    container.enemies = Filled<std::vector<EnemyData>>(list);
     container.index = TypeIndex<EnemyType>(container.enemies);
     for (std::size_t i = 0; const Data& authored : list.Items()) {
         const EnemyData& enemy = container.enemies[i++];

@@ -46,7 +46,7 @@ SoundController& SoundController::Instance() {
 }
 
 void SoundController::Load(const Fields& fields) {
-    fields.RequireSome("sounds", sounds);
+    fields.RequireFilled("sounds", sounds);
 }
 
 void SoundController::Start() {
