@@ -3,6 +3,9 @@
 #include "engine/scene/BehaviourTypes.h"
 #include "engine/scene/Scenes.h"
 
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 namespace hexward {
@@ -85,7 +88,14 @@ SceneObject& Fields::ObjectAt(const Data& field) const {
         reached = Step(*reached, std::string_view(path).substr(start, end - start));
         start = end + 1;
     }
-    if (!reached) field.Fail("there is no object \"" + path + "\"" + TopOf(object).NamelessMakers());
+    if (!reached) {
+        const auto makers = TopOf(object).NamelessMakers();
+        const std::string problem = "there is no object \"" + path + "\"";
+        if (makers.empty()) field.Fail(problem);
+        field.Fail(fmt::format("{} (an object that is given no name of its own is made from {})", problem,
+                               fmt::join(makers, " and ")),
+                   makers);
+    }
     return *reached;
 }
 

@@ -117,7 +117,7 @@ SceneObject* SceneObject::FindBelow(std::string_view wanted) const {
     return nullptr;
 }
 
-std::string SceneObject::NamelessMakers() const {
+std::vector<std::string> SceneObject::NamelessMakers() const {
     std::vector<std::string> files;
     std::vector<const SceneObject*> queue{this};
     for (std::size_t next = 0; next < queue.size(); ++next) {
@@ -133,8 +133,7 @@ std::string SceneObject::NamelessMakers() const {
         }
         for (const auto& child : object.children) queue.push_back(child.get());
     }
-    if (files.empty()) return {};
-    return fmt::format(" (an object that is given no name of its own is made from {})", fmt::join(files, " and "));
+    return files;
 }
 
 Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {

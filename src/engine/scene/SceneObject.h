@@ -61,9 +61,8 @@ public:
     // The nearest object of that name at any depth below.
     SceneObject* FindBelow(std::string_view wanted) const;
     // For a name that a path missed: the files that gave objects at or below this one no name of their own, so that
-    // they have none or their template's, as " (an object that is given no name of its own is made from
-    // UI/Panel.json)", or nothing.
-    std::string NamelessMakers() const;
+    // they have none or their template's.
+    std::vector<std::string> NamelessMakers() const;
 
     const Behaviours& GetBehaviours() const { return behaviours; }
 

@@ -123,7 +123,8 @@ void Scenes::CheckUsable(const Loading& loading, const SceneObject& top) {
             std::string file = FileOf(*source);
             if (file != FileOf(use) && std::ranges::find(parts, file) == parts.end()) parts.push_back(std::move(file));
         }
-        use.Fail(parts.empty() ? problem : fmt::format("{} (it comes from {})", problem, fmt::join(parts, " and ")));
+        use.Fail(parts.empty() ? problem : fmt::format("{} (it comes from {})", problem, fmt::join(parts, " and ")),
+                 parts);
     }
 }
 

@@ -43,7 +43,7 @@ void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth);
 // user every time, so that a part that many layouts share is one fault, told once.
 struct Included {
     std::optional<Data> data;
-    std::string failure;
+    std::optional<DataError> failure;
 };
 
 // An empty file makes an object that nothing can use.
@@ -61,11 +61,11 @@ Data LoadIncluded(const Data& field) {
         try {
             read->data = WholeObject(resources.LoadData(ResourcePathOf(field, ".json")));
         } catch (const DataError& failure) {
-            read->failure = failure.what();
+            read->failure = failure;
         }
         return read;
     });
-    if (!included->data) throw DataError(included->failure);
+    if (!included->data) throw *included->failure;
     return *included->data;
 }
 
@@ -138,10 +138,10 @@ void Template::CheckFields() const {
         try {
             Check(false);
         } catch (const DataError& failure) {
-            recipe->fault = failure.what();
+            recipe->fault = failure;
         }
     }
-    if (!recipe->fault.empty()) throw DataError(recipe->fault);
+    if (recipe->fault) throw *recipe->fault;
 }
 
 void Template::CheckScreen() const {

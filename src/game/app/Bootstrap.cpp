@@ -49,7 +49,9 @@ void PaintTile(const TileMap& tile, std::vector<TileMap>& portals) {
 void CheckTemplates() {
     for (const PrefabType kind : kEnumValues<PrefabType>) {
         if (World::Get().Exists(LoadPrefabSystem::GetPrefab(kind))) continue;
-        throw DataError(fmt::format("Scenes/Level.json: no entity template is baked for {}", NameOf(kind)));
+        constexpr std::string_view kScene = "Scenes/Level.json";
+        throw DataError(fmt::format("{}: no entity template is baked for {}", kScene, NameOf(kind)),
+                        {std::string(kScene)});
     }
 }
 

@@ -153,8 +153,9 @@ CostMap Utils::WithWall(const CostMap& map, Point wall) {
 void Utils::CheckPortalsConnect(const CostMaps& maps) {
     const ScriptableLevel& level = Game::CurrentLevel();
     const auto refuse = [&level](std::string_view field, std::string_view portal, Vec3 cell, std::string_view why) {
-        throw DataError(fmt::format("{}.json: map.{}: the {} portal at ({}, {}) {}", level.path, field, portal, cell.x,
-                                    cell.y, why));
+        const std::string file = level.path + ".json";
+        throw DataError(
+            fmt::format("{}: map.{}: the {} portal at ({}, {}) {}", file, field, portal, cell.x, cell.y, why), {file});
     };
     for (const CostMap& map : maps) {
         for (const auto& [tiles, portal] : {std::pair{&Game::startTiles, "start"}, std::pair{&Game::endTiles, "end"}}) {

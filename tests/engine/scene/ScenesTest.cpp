@@ -158,6 +158,39 @@ TEST_F(SceneTree, ASharedPartThatFailsFailsAlikeForAllItsUsersAndObjectsNameThei
                 ThrowsMessage<DataError>("Bare.json: lacks Probe, which the game needs"));
 }
 
+// What a complaint says of the files it may be in, the error carries as they are, however often it is told again.
+TEST_F(SceneTree, AnErrorCarriesTheFilesThatItsFaultMayBeIn) {
+    assets.Write("Broken.json", R"({"Probe": {"sise": 1}})");
+    assets.Write("Nameless.json", R"({"Probe": {}})");
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"({"Probe": {"partner": "nobody"}})", {"Made.json"}},
+        {R"({"children": [{"template": "Broken"}]})", {"Broken.json"}},
+        {R"({"children": [{"template": "Gone"}]})", {"Made.json"}},
+        // The name that was missed may be one that the part's file forgot to give.
+        {R"({"children": [{"Probe": {"partner": "Partner"}, "children": [{"template": "Nameless"}]}]})",
+         {"Made.json", "Nameless.json"}},
+    };
+    for (const auto& [text, files] : cases) {
+        for (int time = 0; time < 2; ++time) {
+            try {
+                Make(text);
+                ADD_FAILURE() << text << " is taken";
+            } catch (const DataError& failure) {
+                EXPECT_EQ(failure.files, files) << failure.what();
+            }
+        }
+    }
+    for (int time = 0; time < 2; ++time) {
+        assets.Write("User.json", R"({"children": [{"template": "Broken"}]})");
+        try {
+            Template::Load("User").CheckFields();
+            ADD_FAILURE() << "a broken part is taken";
+        } catch (const DataError& failure) {
+            EXPECT_EQ(failure.files, std::vector<std::string>{"Broken.json"}) << failure.what();
+        }
+    }
+}
+
 TEST(AppStatic, ReturnsToItsFirstValueWithTheApplication) {
     static int& counter = AppStatic(7);
     {
