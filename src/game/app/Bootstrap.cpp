@@ -10,6 +10,7 @@
 #include "game/dialogs/TutorialService.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/model/LevelTemplate.h"
 #include "game/services/EnemyService.h"
 #include "game/services/GameUnlockTresholdsService.h"
 #include "game/services/LoadPrefabSystem.h"
@@ -22,6 +23,8 @@ namespace hexward {
 namespace {
 
 constexpr std::string_view kDefaultLevel = "Levels/Levels/Default_Level";
+const LevelTemplate kStartPortal("Effects/start_portal");
+const LevelTemplate kEndPortal("Effects/end_portal");
 constexpr int kPortalDelayMs = 200;
 // The bottom menu's height, in canvas units.
 constexpr float kMenuHeight = 225;
@@ -106,11 +109,8 @@ void Bootstrap::InitGameScene() {
     // Without it Escape would never pause the level.
     SceneBehaviour<GameController>("Controller");
     // What the level makes as the player builds, selects and upgrades, which may be late in the level: a fault in one
-    // would show at every tap, and the upgrade overlay hides its tower until it is done. Read through now, down to the
-    // looks of their effects.
-    for (const char* made : {"--Mouse ZONE--", "neon", "towerSelected2", "UPGRADE_TOWER"}) {
-        Template::Load(made).CheckFields();
-    }
+    // would show at every tap, and the upgrade overlay hides its tower until it is done.
+    LevelTemplate::CheckAll();
     for (const DialogsTypes kind : {DialogsTypes::STOP_GAME, DialogsTypes::WIN_GAME, DialogsTypes::GAME_OVER}) {
         Game::dialogService->RequireLayout(kind);
     }
@@ -144,8 +144,8 @@ void Bootstrap::OpenPortals(const std::vector<TileMap>& portals) {
     for (const TileMap& portal : portals) {
         PortalController& effect =
             portal.type == TileType::PORTAL_END
-                ? GeneratePortalEffect(portal, *Game::tileMap.end, "Effects/end_portal", TileName::kEnd)
-                : GeneratePortalEffect(portal, *Game::tileMap.start, "Effects/start_portal", TileName::kStart);
+                ? GeneratePortalEffect(portal, *Game::tileMap.end, kEndPortal.Path(), TileName::kEnd)
+                : GeneratePortalEffect(portal, *Game::tileMap.start, kStartPortal.Path(), TileName::kStart);
         // They all open together, so one sound serves for all.
         if (&portal == &portals.front()) {
             effect.onSound.Subscribe(effect, [](Empty) { SoundController::Instance().Play("open_portal"); });

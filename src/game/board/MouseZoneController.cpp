@@ -8,12 +8,15 @@
 #include "game/board/Utils.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/model/LevelTemplate.h"
 #include "game/services/TowerService.h"
 
 #include <algorithm>
 
 namespace hexward {
 namespace {
+
+const LevelTemplate kHighlight("neon");
 
 constexpr Vec3 kOutOfSight{-1000, -1000, 0};
 
@@ -54,7 +57,7 @@ void MouseZoneController::Load(const Fields& fields) {
 
 void MouseZoneController::Start() {
     tileMap = Game::tileMap.game;
-    highlight = Template::Load("neon");
+    highlight = kHighlight.Load();
     GameEvents::tileMap.Subscribe(*this, [this](const CostMaps& published) {
         maps = published;
         // The old verdict was about another board.

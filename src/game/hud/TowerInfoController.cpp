@@ -7,6 +7,7 @@
 #include "game/hud/TowerStatisticController.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/model/LevelTemplate.h"
 #include "game/model/Tags.h"
 #include "game/services/TowerService.h"
 
@@ -14,6 +15,8 @@
 
 namespace hexward {
 namespace {
+
+const LevelTemplate kSelectionMark("towerSelected2");
 
 constexpr float kSlideSeconds = 0.5f;
 
@@ -28,7 +31,7 @@ void TowerInfoController::Load(const Fields& fields) {
 }
 
 void TowerInfoController::Start() {
-    selectionMark = Template::Load("towerSelected2");
+    selectionMark = kSelectionMark.Load();
     close->WhenClicked(*this, [this] { OnClose(); });
     deleteButton->WhenClicked(*this, [this] { OnDelete(); });
     powerButton->GetButton().WhenClicked(*this, [this] { OnLevelUp(); });

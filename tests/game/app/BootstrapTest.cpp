@@ -5,6 +5,7 @@
 #include "game/board/PortalController.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/model/LevelTemplate.h"
 #include "support/GameTest.h"
 #include "support/LevelText.h"
 
@@ -37,6 +38,16 @@ protected:
     void Switch(const std::string& scene) {
         Scenes::Get().Load(scene);
         Play().Step();
+    }
+
+    // Starts the game beside assets that hold that file, expecting that error, and enters the level scene.
+    void EnterBeside(const TempFolder& assets, const std::string& file, const std::string& contents,
+                     const std::string& error) {
+        assets.Write(file, contents);
+        options.assets = assets.Path();
+        log.ExpectError(error);
+        Play();
+        Switch("Level");
     }
 
     bool AwaitLoaded() {
@@ -221,16 +232,28 @@ TEST_F(BootstrapTest, AFaultInTheLevelSceneItsTemplatesOrAPortalAlsoLeadsBackToT
     for (const auto& [file, contents, error] : cases) {
         SCOPED_TRACE(file);
         const TempFolder assets;
-        assets.Write(file, contents);
-        options.assets = assets.Path();
-        log.ExpectError(error);
-        Play();
-        Switch("Level");
+        EnterBeside(assets, file, contents, error);
         // Past the portals, which the templates wait for.
         Play().Wait(2);
         EXPECT_EQ(State().scene, "Menu");
         EXPECT_EQ(State().errors, 1);
         Quit();
+    }
+}
+
+// Whatever the level makes later from a template that code names, it reads through before its first frame is played.
+TEST_F(BootstrapTest, EveryTemplateThatTheLevelMakesLaterIsReadThroughAsItLoads) {
+    for (const LevelTemplate* made : LevelTemplate::All()) {
+        const std::string file = std::string(made->Path()) + ".json";
+        SCOPED_TRACE(file);
+        for (const char* contents : {"{", R"({"Porbe": {}})"}) {
+            const TempFolder assets;
+            EnterBeside(assets, file, contents, file);
+            Play().Step();
+            EXPECT_EQ(State().scene, "Menu");
+            EXPECT_EQ(State().errors, 1);
+            Quit();
+        }
     }
 }
 
