@@ -24,14 +24,6 @@ void ReadUpTo(const Data& object, std::string_view key, Number& value, std::type
     if (const auto field = object.Find(key)) value = NumberWithin(*field, Number{0}, high);
 }
 
-// Above 0, up to and with `high`: for what a nought would stop, such as a speed.
-template <class Number>
-Number NumberAbove0(const Data& field, Number high) {
-    const auto value = field.As<Number>();
-    if (!(value > 0) || value > high) field.Fail(fmt::format("expected a number above 0, up to {}", high));
-    return value;
-}
-
 // A list whose users need at least one element.
 template <class T>
 std::vector<T> FilledList(const Data& field) {

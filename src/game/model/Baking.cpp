@@ -55,10 +55,10 @@ void Author(std::string name, Field<Component, Values>... fields) {
 }
 
 void AuthorComponents() {
-    // An enemy that cannot move or cannot be hurt would hold a level forever.
+    // An enemy that cannot be hurt would hold a level forever. One of speed 0 stands where it is, and can be shot.
     Author<EnemyInfo>("EnemyInfoAuthoring", Field{"maxHealth", &EnemyInfo::maxHealth, 1, kMostOnBoard},
                       Field{"health", &EnemyInfo::health, 1, kMostOnBoard},
-                      Field{"damageReceived", &EnemyInfo::damageReceived}, Field{"speed", &EnemyInfo::speed, 0.01, 100},
+                      Field{"damageReceived", &EnemyInfo::damageReceived}, Field{"speed", &EnemyInfo::speed, 0, 100},
                       Field{"enemyType", &EnemyInfo::enemyType}, Field{"findPath", &EnemyInfo::findPath});
     Author<EnemyComponent>("EnemyComponentAuthoring", Field{"startWordPosition", &EnemyComponent::startWordPosition},
                            Field{"endWordPosition", &EnemyComponent::endWordPosition},

@@ -34,8 +34,8 @@ void Parse(const Data& data, EnemyData& enemy) {
     data.Require("type", enemy.type);
     data.Require("findPath", enemy.findPath);
     ReadUpTo(data, "health", enemy.health, kMaxAmount);
-    // One that stands still would never be done with, and the level never end.
-    enemy.speed = NumberAbove0(data["speed"], kMaxSpeed);
+    // One of speed 0 stands where it is and can still be shot; one walking backwards would leave the board.
+    ReadUpTo(data, "speed", enemy.speed, kMaxSpeed);
     if (const auto child = data.Find("child"); child && !child->As<std::string>().empty()) Parse(*child, enemy.child);
     // A negative score would take away experience that the player has saved.
     ReadUpTo(data, "score", enemy.score, kMaxAmount);

@@ -153,9 +153,7 @@ TEST_F(BootstrapTest, AMalformedCatalogueGivesOneErrorAndTheMenu) {
          R"(Own.json: enemies[0]: "findPath" is missing)"},
         {R"({"towers": []})", R"(Own.json: "enemies" is missing)"},
         {R"({"enemies": []})", "Own.json: enemies: expected a list that is not empty"},
-        // One that stood still would keep the level from ever ending.
-        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM"}]})", R"(Own.json: enemies[0]: "speed" is missing)"},
-        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 0}]})", "Own.json: enemies[0].speed"},
+        // It would walk away from its path, and off the board.
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": -1}]})", "Own.json: enemies[0].speed"},
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1, "score": -1}]})",
          "Own.json: enemies[0].score"},
