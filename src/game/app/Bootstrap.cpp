@@ -7,6 +7,7 @@
 #include "game/board/PortalController.h"
 #include "game/board/Utils.h"
 #include "game/dialogs/DialogService.h"
+#include "game/dialogs/SaveAlert.h"
 #include "game/dialogs/TutorialService.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
@@ -73,6 +74,7 @@ void Bootstrap::InitializeBeforeSceneLoad() {
     Scenes::Get().sceneChanged.Subscribe(run, onActiveSceneChange);
     Game::dialogService = std::make_shared<DialogService>();
     Game::tutorialService = std::make_shared<TutorialService>();
+    SaveAlert::Watch();
     PlayerDataService::Initialize(false);
     GameUnlockTresholdsService::Initialize();
 }
