@@ -47,13 +47,13 @@ std::string FileNamedBy(std::string path) {
 // As the player would look for it.
 std::string Shown(const fs::path& path) {
     std::error_code ignored;
-    return fs::absolute(path, ignored).lexically_normal().string();
+    return fs::absolute(path.empty() ? "." : path, ignored).lexically_normal().string();
 }
 
 // The folder that holds `path`, or, when that may not even be looked into, the nearest one round it that may: the
 // one that keeps this copy out.
 std::string FolderInTheWay(const std::string& path) {
-    fs::path folder = fs::absolute(fs::path(path).parent_path());
+    fs::path folder = Shown(fs::path(path).parent_path());
     const auto mayBeLookedAt = [](const fs::path& folder) {
         std::error_code error;
         static_cast<void>(fs::status(folder, error));
