@@ -39,7 +39,7 @@ struct SaveTrouble {
 };
 
 // Every change is written at once, and so that a kill at any moment leaves the old file or the new one whole.
-// Trouble with the file is logged, never thrown: the values are still there in memory.
+// Trouble with the file is logged and kept for the game to tell, never thrown: the values are still there in memory.
 //
 // Of the copies of the game that run on one file, the first to open it is the only one that writes it, for as long as
 // it runs. A later one reads it and keeps its own changes in memory, rather than overwrite the first one's progress
