@@ -1,6 +1,7 @@
 #include "game/dialogs/SaveAlert.h"
 
 #include "engine/app/Application.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/reactive/Scheduler.h"
 #include "engine/scene/Scenes.h"
 #include "game/dialogs/DialogService.h"
@@ -97,6 +98,15 @@ std::string Why(const SaveTrouble& trouble) {
     return {};
 }
 
+AlertConfig AlertFor(const SaveTrouble& trouble) {
+    const bool elsewhere = trouble.kind == SaveTrouble::Kind::InUseElsewhere;
+    return {.title = elsewhere ? "Already running" : "Not saving",
+            .description = Why(trouble),
+            .confirmText = "OK",
+            .showBackground = true,
+            .dialogWidth = 1100};
+}
+
 void TellIfNew() {
     const std::optional<SaveTrouble>& trouble = Preferences::Get().Trouble();
     if (!trouble) told = false;
@@ -105,22 +115,13 @@ void TellIfNew() {
     told = true;
     // Not only one: it may come while an unlock message stands, and must not give way to it.
     Run(Scenes::Get().SceneLifetime(),
-        Game::dialogService->OpenAlert(Game::canvasDialog->Object(), SaveAlert::For(*trouble), false));
+        Game::dialogService->OpenAlert(Game::canvasDialog->Object(), AlertFor(*trouble), false));
 }
 
 }  // namespace
 
 void SaveAlert::Watch() {
     EveryFrame(Application::Get().RunLifetime(), TellIfNew);
-}
-
-AlertConfig SaveAlert::For(const SaveTrouble& trouble) {
-    const bool elsewhere = trouble.kind == SaveTrouble::Kind::InUseElsewhere;
-    return {.title = elsewhere ? "Already running" : "Not saving",
-            .description = Why(trouble),
-            .confirmText = "OK",
-            .showBackground = true,
-            .dialogWidth = 1100};
 }
 
 }  // namespace hexward

@@ -1,9 +1,6 @@
 // Tells the player, once and in the game, when progress is not being saved: which file, why, and what to do.
 #pragma once
 
-#include "engine/prefs/Preferences.h"
-#include "game/dialogs/AlertConfig.h"
-
 namespace hexward {
 
 class SaveAlert {
@@ -11,9 +8,6 @@ public:
     // For the whole run: a trouble found at the start is told at the first scene, and one that a save meets later in
     // the frame after. It is told again only once a save has gone through in between.
     static void Watch();
-
-    // The alert that tells of the trouble.
-    static AlertConfig For(const SaveTrouble& trouble);
 };
 
 }  // namespace hexward
