@@ -79,6 +79,8 @@ void Fields::RejectUnread() const {
 
 SceneObject& Fields::ObjectAt(const Data& field) const {
     const auto path = field.As<std::string>();
+    // It would lead to the top of the tree, the whole dialog or level, which no field means: "." is this object.
+    if (path.empty()) field.Fail("expected the path of an object");
     SceneObject* reached = &object;
     for (std::size_t start = 0; reached && start <= path.size();) {
         const std::size_t end = std::min(path.find('/', start), path.size());

@@ -35,7 +35,11 @@ private:
 
 class Fields {
 public:
-    Fields(SceneObject& object, const std::vector<Data>& layers) : object(object), layers(layers) {}
+    // What is checked once every behaviour made together with this one has read its fields.
+    using Checks = std::vector<std::function<void()>>;
+
+    Fields(SceneObject& object, const std::vector<Data>& layers, Checks& later)
+        : object(object), layers(layers), later(later) {}
 
     std::optional<Data> Find(std::string_view key) const;
 
@@ -96,6 +100,10 @@ public:
     // Complains about a field that nothing asked for, which is most likely misspelt.
     void RejectUnread() const;
 
+    // For what a field asks of another behaviour, which may not have read its own fields yet: `check` runs once all
+    // that are made together have, and throws as a field does.
+    void ThenCheck(std::function<void()> check) const { later.push_back(std::move(check)); }
+
 private:
     static bool IsWithin(float number, float low, float high) { return number >= low && number <= high; }
     static bool IsWithin(Vec2 numbers, float low, float high) {
@@ -109,6 +117,7 @@ private:
 
     SceneObject& object;
     const std::vector<Data>& layers;
+    Checks& later;
     mutable std::vector<std::string> asked;
 };
 
