@@ -1,9 +1,14 @@
 #include "MenuTest.h"
+#include "engine/app/Application.h"
 #include "engine/ui/ScrollView.h"
 #include "game/menu/ScrollController.h"
 #include "game/model/Game.h"
 #include "game/model/ScriptableLevel.h"
+#include "platform/Paths.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <limits>
 
 namespace hexward {
@@ -108,6 +113,31 @@ TEST_F(PlanetsTest, ABadPlanetListDoesNotShutThePlayerIn) {
         Run("tap Planets\n wait 2\n tap Back\n wait 1");
         EXPECT_TRUE(CanPress("Start Game"));
         EXPECT_EQ(State().errors, 1);
+    }
+}
+
+// A state that the planets' panel or its spinner plays, left out, is told by its file as the game starts, and not
+// found missing as the player waits for the planets.
+TEST_F(PlanetsTest, AStateThatThePanelPlaysIsFoundAsTheMenuLoads) {
+    const struct {
+        std::string file, animator, field;
+    } animators[] = {{"Scenes/Menu.json", "/children/4/Animator", "children[4].Animator"},
+                     {"UI/Menu/PlanetPanel.json", "/children/1/Animator", "children[1].Animator"}};
+    for (const auto& [file, animator, field] : animators) {
+        for (const char* state : {"show", "hide"}) {
+            SCOPED_TRACE(fmt::format("{} without {}", file, state));
+            const auto shipped = nlohmann::json::parse(std::ifstream(AssetsFolder() + "/" + file));
+            auto json = shipped;
+            json[nlohmann::json::json_pointer(animator + "/states")].erase(state);
+            AddAsset(file, json.dump());
+            log.ExpectError(
+                fmt::format(R"({}: {}.states: there is no state "{}", which the game plays)", file, field, state));
+            Play();
+            // The menu cannot be shown without it.
+            EXPECT_TRUE(Application::Get().IsQuitRequested());
+            Quit();
+            AddAsset(file, shipped.dump());
+        }
     }
 }
 
