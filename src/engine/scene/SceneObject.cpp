@@ -97,13 +97,19 @@ SceneObject* SceneObject::Find(std::string_view path) {
 }
 
 SceneObject& SceneObject::At(std::string_view path) {
-    SceneObject* found = Find(path);
-    if (!found && !writtenIn.empty()) {
+    if (SceneObject* found = Find(path)) return *found;
+    // Told by the file that made the last object on the way that is there, as that is where the next one is missing.
+    const std::size_t slash = path.find('/');
+    if (slash != std::string_view::npos) {
+        if (SceneObject* step = Find(path.substr(0, slash)); step && !step->writtenIn.empty()) {
+            return step->At(path.substr(slash + 1));
+        }
+    }
+    if (!writtenIn.empty()) {
         writtenIn.front().Fail(
             fmt::format("there is no object \"{}\", which the game needs{}", path, NamelessMakers()));
     }
-    if (!found) throw std::runtime_error(fmt::format("\"{}\" has no object \"{}\"", name, path));
-    return *found;
+    throw std::runtime_error(fmt::format("\"{}\" has no object \"{}\"", name, path));
 }
 
 SceneObject* SceneObject::FindBelow(std::string_view wanted) const {

@@ -9,6 +9,10 @@
 #include "game/dialogs/DialogService.h"
 #include "game/dialogs/SaveAlert.h"
 #include "game/dialogs/TutorialService.h"
+#include "game/effects/FXManager.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/hud/LifeController.h"
+#include "game/hud/MoneyController.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
 #include "game/services/EnemyService.h"
@@ -23,6 +27,7 @@ namespace hexward {
 namespace {
 
 constexpr std::string_view kDefaultLevel = "Levels/Levels/Default_Level";
+constexpr std::string_view kDialogCanvas = "Canvas - [Dialogs]";
 constexpr int kPortalDelayMs = 200;
 // The bottom menu's height, in canvas units.
 constexpr float kMenuHeight = 225;
@@ -93,9 +98,11 @@ void Bootstrap::onLoadScene(const std::string& scene) {
     Game::isGameScene = false;
     GameEvents::isGameLoaded.Publish(false);
     SoundController::muteState = Game::GetMuteState();
-    Game::canvasDialog = SceneObjectAt("Canvas - [Dialogs]").Get<Canvas>();
-    if (scene != "Level") return;
-
+    Game::canvasDialog = {};
+    if (scene != "Level") {
+        Game::canvasDialog = SceneObjectAt(kDialogCanvas).Get<Canvas>();
+        return;
+    }
     Game::isGameScene = true;
     AsLoadingStep(InitGameScene);
 }
@@ -103,8 +110,15 @@ void Bootstrap::onLoadScene(const std::string& scene) {
 void Bootstrap::InitGameScene() {
     // Without these a level could be neither played nor left. Their fault was told when the game started.
     GameUnlockTresholdsService::RequireLoaded();
+    // Without it no pause, win or loss could be shown, and the level could not be left.
+    Game::canvasDialog = SceneObjectAt(kDialogCanvas).Get<Canvas>();
     // Without it Escape would never pause the level.
     SceneBehaviour<GameController>("Controller");
+    // Without these no wave would come, no shot would show, and the level would begin with no lives and no money.
+    SceneBehaviour<EnemySpawner>("Spawner");
+    SceneBehaviour<FXManager>("Effects");
+    SceneBehaviour<LifeController>("Canvas/Header/Lives");
+    SceneBehaviour<MoneyController>("Canvas/Header/Money");
     // What the level makes as the player builds, selects and upgrades, which may be late in the level: a fault in one
     // would show at every tap, and the upgrade overlay hides its tower until it is done. Read through now, down to the
     // looks of their effects.
