@@ -22,6 +22,15 @@ bool HasButtonFor(const SceneObject& object, std::string_view behaviour, std::st
                                [&](const auto& child) { return HasButtonFor(*child, behaviour, operation); });
 }
 
+// Within `top`, a parent is drawn before its children, and they in their order.
+bool DrawnAfter(SceneObject& top, const SceneObject& later, const SceneObject& earlier) {
+    const SceneObject* first = nullptr;
+    top.ForEachInTree([&](const SceneObject& object) {
+        if (!first && (&object == &later || &object == &earlier)) first = &object;
+    });
+    return first == &earlier;
+}
+
 }  // namespace
 
 std::string Dialog::Unusable() const {
@@ -37,6 +46,10 @@ std::string Dialog::Unusable() const {
 void Dialog::Load(const Fields& fields) {
     fields.Read("panel", panel);
     fields.Read("backdrop", backdrop);
+    // Drawn over the panel, it would dim the panel's controls and take their taps.
+    if (panel && backdrop && DrawnAfter(Object(), backdrop->Object(), panel->Object())) {
+        fields.Find("backdrop")->Fail("expected an object that comes before the panel, which it would cover");
+    }
 }
 
 void Dialog::OnCreate() {
