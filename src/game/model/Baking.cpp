@@ -166,6 +166,11 @@ void RequireWhatItsKindNeeds(const std::string& path, PrefabType type, World& wo
         const TowerInfo* info = world.Find<TowerInfo>(source);
         need(info, "TowerInfoAuthoring", "tower");
         need(info->level >= 1, "TowerInfoAuthoring.level", "tower");
+        // Bought as one tower, it would aim, fire and upgrade as another.
+        if (NameOf(info->towerType) != NameOf(type)) {
+            Resources::Get().LoadData(path)["TowerInfoAuthoring"]["towerType"].Fail(
+                fmt::format("expected {}, the tower that this template is made for", NameOf(type)));
+        }
         need(world.Has<TowerStatisticComponent>(source), "TowerStatisticComponentAuthoring", "tower");
         need(!world.Has<TagShooter>(source) || world.Has<ShootComponent>(source), "ShootComponentAuthoring",
              "tower that shoots bullets");

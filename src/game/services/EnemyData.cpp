@@ -8,10 +8,10 @@ namespace {
 constexpr int kMaxAmount = 1'000'000'000;
 constexpr float kMaxSpeed = 1000;
 
-// Surplus damage would go round such a chain for ever.
-bool LoopsWithoutHealth(const EnemyContainer& container, const EnemyData* enemy) {
+// Each kill of such a chain would bring on another enemy, so that no wave could ever be cleared.
+bool Loops(const EnemyContainer& container, const EnemyData* enemy) {
     for (std::size_t steps = 0; steps <= kEnumCount<EnemyType>; ++steps) {
-        if (!enemy || !enemy->child || enemy->getHealth() > 0) return false;
+        if (!enemy || !enemy->child) return false;
         enemy = container.Find(*enemy->child);
     }
     return true;
@@ -20,7 +20,7 @@ bool LoopsWithoutHealth(const EnemyContainer& container, const EnemyData* enemy)
 void CheckChild(const EnemyContainer& container, const EnemyData& enemy, const Data& authored) {
     if (!enemy.child) return;
     if (!container.Find(*enemy.child)) authored["child"].Fail("Not found enemy " + NameOf(*enemy.child));
-    if (LoopsWithoutHealth(container, &enemy)) authored["child"].Fail("the children loop, and none has any health");
+    if (Loops(container, &enemy)) authored["child"].Fail("the children come round in a circle, for ever");
 }
 
 }  // namespace

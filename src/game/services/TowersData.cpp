@@ -11,13 +11,17 @@ constexpr int kMaxPercent = 1000;
 constexpr int kMaxDurationMs = 24 * 60 * 60 * 1000;
 constexpr float kMaxZoneRadius = 1000;
 
-// What a tower's record and an upgrade entry have in common. A level 1 sprite that does not exist is merely not shown.
+// What a tower's record and an upgrade entry have in common. Without its sprite the tower bar would show a blank
+// button, and a tower being upgraded, which is hidden meanwhile, would stay hidden.
 template <class Record>
 void ReadLevelValues(const Data& data, Record& record) {
     ReadUpTo(data, "price", record.price, kMaxPrice);
     ReadUpTo(data, "zoneRadius", record.zoneRadius, kMaxZoneRadius);
     data.Read("sprite", record.sprite);
     if (!Resources::IsSafePath(record.sprite)) data["sprite"].Fail("the path leads out of the assets");
+    if (!Resources::Get().Locate("Sprites/" + record.sprite, ".svg")) {
+        data["sprite"].Fail(fmt::format("there is no asset Sprites/{}.svg", record.sprite));
+    }
 }
 
 }  // namespace
@@ -25,10 +29,6 @@ void ReadLevelValues(const Data& data, Record& record) {
 void Parse(const Data& data, Level& level) {
     ReadLevelValues(data, level);
     ReadUpTo(data, "durationMs", level.durationMs, kMaxDurationMs);
-    // A tower is hidden while it is upgraded, and would stay hidden without the sprite of its new level.
-    if (!Resources::Get().Locate("Sprites/" + level.sprite, ".svg")) {
-        data["sprite"].Fail(fmt::format("there is no asset Sprites/{}.svg", level.sprite));
-    }
 }
 
 void Parse(const Data& data, TowersData& tower) {
