@@ -32,4 +32,12 @@ std::vector<T> FilledList(const Data& field) {
     return values;
 }
 
+// A list of at most `most` elements, for what the game keeps or does for each one at the same time. A longer one is
+// refused before any element is read.
+template <class T>
+std::vector<T> ListUpTo(const Data& field, std::size_t most) {
+    if (field.Items().size() > most) field.Fail(fmt::format("expected a list of at most {} elements", most));
+    return field.As<std::vector<T>>();
+}
+
 }  // namespace hexward
