@@ -82,12 +82,16 @@ SceneObject& Fields::ObjectAt(const Data& field) const {
     // It would lead to the top of the tree, the whole dialog or level, which no field means: "." is this object.
     if (path.empty()) field.Fail("expected the path of an object");
     SceneObject* reached = &object;
+    SceneObject* searched = reached;
     for (std::size_t start = 0; reached && start <= path.size();) {
         const std::size_t end = std::min(path.find('/', start), path.size());
+        searched = reached;
         reached = Step(*reached, std::string_view(path).substr(start, end - start));
         start = end + 1;
     }
-    if (!reached) field.Fail("there is no object \"" + path + "\"" + TopOf(object).NamelessMakers());
+    if (!reached) {
+        field.Fail("there is no object \"" + path + "\"" + searched->SearchedMakers() + TopOf(object).NamelessMakers());
+    }
     return *reached;
 }
 

@@ -85,7 +85,7 @@ public:
             value = target;
         } else {
             value = target.Find<T>();
-            if (!value) field.Fail("that object lacks the behaviour that this field needs");
+            if (!value) field.Fail("that object lacks the behaviour that this field needs" + target.Makers());
         }
     }
 

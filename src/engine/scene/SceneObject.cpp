@@ -107,7 +107,7 @@ SceneObject& SceneObject::At(std::string_view path) {
     }
     if (!writtenIn.empty()) {
         writtenIn.front().Fail(
-            fmt::format("there is no object \"{}\", which the game needs{}", path, NamelessMakers()));
+            fmt::format("there is no object \"{}\", which the game needs{}{}", path, NamelessMakers(), ChildMakers()));
     }
     throw std::runtime_error(fmt::format("\"{}\" has no object \"{}\"", name, path));
 }
@@ -141,6 +141,41 @@ std::string SceneObject::NamelessMakers() const {
     }
     if (files.empty()) return {};
     return fmt::format(" (an object that is given no name of its own is made from {})", fmt::join(files, " and "));
+}
+
+std::string SceneObject::Makers() const {
+    std::vector<std::string> files;
+    for (const Data& source : writtenIn) {
+        std::string file = FileOf(source);
+        if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+    }
+    if (files.empty()) return {};
+    return fmt::format(" (it is made from {})", fmt::join(files, " and "));
+}
+
+std::string SceneObject::ChildMakers() const {
+    std::vector<std::string> files;
+    for (const auto& child : children) {
+        if (child->writtenIn.empty()) continue;
+        std::string file = FileOf(child->writtenIn.front());
+        if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+    }
+    if (files.empty()) return {};
+    return fmt::format(" (the objects that it holds are made from {})", fmt::join(files, " and "));
+}
+
+std::string SceneObject::SearchedMakers() const {
+    std::vector<std::string> files;
+    std::vector<const SceneObject*> queue{this};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        for (const Data& source : queue[next]->writtenIn) {
+            std::string file = FileOf(source);
+            if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+        }
+        for (const auto& child : queue[next]->children) queue.push_back(child.get());
+    }
+    if (files.empty()) return {};
+    return fmt::format(" (it was looked for in what {} make)", fmt::join(files, " and "));
 }
 
 Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
