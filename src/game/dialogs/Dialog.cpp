@@ -46,6 +46,8 @@ std::string Dialog::Unusable() const {
 void Dialog::Load(const Fields& fields) {
     fields.Read("panel", panel);
     fields.Read("backdrop", backdrop);
+    // What it animates, when it names no panel, and what takes its taps: without it, it could neither come nor go.
+    Object().Get<UiRect>();
     // Drawn over the panel, it would dim the panel's controls and take their taps.
     if (panel && backdrop && DrawnAfter(Object(), backdrop->Object(), panel->Object())) {
         fields.Find("backdrop")->Fail("expected an object that comes before the panel, which it would cover");
