@@ -286,6 +286,14 @@ TEST_F(ShippedFileTest, ADamagedOneNamesItselfAndNeverShutsThePlayerIn) {
         }
         cases.emplace_back("UI/Stop.json", damaged.dump());
     }
+    // A pause whose mute icon is named by an empty text would hide the whole pause with it, and one whose backdrop
+    // comes last would dim its buttons and take their taps.
+    nlohmann::json unnamed = pause;
+    unnamed["StopGameController"]["mute"] = "";
+    cases.emplace_back("UI/Stop.json", unnamed.dump());
+    nlohmann::json reversed = pause;
+    std::ranges::reverse(reversed["children"]);
+    cases.emplace_back("UI/Stop.json", reversed.dump());
 
     for (const auto& [file, contents] : cases) {
         SCOPED_TRACE(file + " holding '" + contents + "'");

@@ -31,7 +31,8 @@ bool IsInMainMenu() {
 
 void StepBack(Hand& hand) {
     // By name, and by what the player reads on it.
-    for (const char* name : {"Confirm", "Exit", "Menu", "Close", "Back"}) {
+    // Last, the backdrop around a dialog, a tap on which closes some of them.
+    for (const char* name : {"Confirm", "Exit", "Menu", "Close", "Back", "Backdrop"}) {
         if (const auto place = PlaceToPress(name)) return hand.Tap(*place);
     }
     if (const auto handle = PlaceToPress("Handle")) return hand.Drag(*handle, {handle->x, 0});
