@@ -279,6 +279,12 @@ TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAn
         // A scene in place of a part of the level would draw the menu over it.
         {"Scenes/Level.json", ShippedWith("Scenes/Level.json", "Level/Effects", "Scenes/Menu"),
          R"(Scenes/Level.json: there is no object "Effects", which the game needs)"},
+        // A hit, or a weapon's effect, would never be seen.
+        {"Level/Effects.json",
+         ShippedWith("Level/Effects.json", R"({"effectName": "hit", "effect": "Effects/hit", "count": 64},)", ""),
+         R"(Level/Effects.json: FXManager.effects: there is no effect "hit", which the game shows)"},
+        {"Level/Effects.json", ShippedWith("Level/Effects.json", R"("bolt": "Effects/bolt",)", ""),
+         R"(Level/Effects.json: FXManager: "bolt" is missing)"},
         // The tower bought as a Gun would be a Cannon.
         {"Entities/Towers/GUN.json",
          ShippedWith("Entities/Towers/GUN.json", R"("GUN", "level")", R"("CANNON", "level")"),
