@@ -31,8 +31,7 @@ bool IsInMainMenu() {
 
 void StepBack(Hand& hand) {
     // By name, and by what the player reads on it.
-    // Last, the backdrop around a dialog, a tap on which closes some of them.
-    for (const char* name : {"Confirm", "Exit", "Menu", "Close", "Back", "Backdrop"}) {
+    for (const char* name : {"Confirm", "Exit", "Menu", "Close", "Back"}) {
         if (const auto place = PlaceToPress(name)) return hand.Tap(*place);
     }
     if (const auto handle = PlaceToPress("Handle")) return hand.Drag(*handle, {handle->x, 0});

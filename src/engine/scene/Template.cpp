@@ -81,7 +81,14 @@ void ApplyOverrides(const Data& overrides, ObjectRecipe& recipe, int includeDept
 void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth) {
     if (const auto base = data.Find("template")) {
         if (includeDepth == kMaxIncludeDepth) base->Fail("templates include each other");
-        Apply(LoadIncluded(*base), recipe, includeDepth + 1);
+        const Data included = LoadIncluded(*base);
+        try {
+            Apply(included, recipe, includeDepth + 1);
+        } catch (const DataError& refused) {
+            // Told by the field that names it as well: the file may be sound, and the field point to one of another
+            // kind.
+            base->Fail(fmt::format("what it names is refused: {}", refused.what()));
+        }
     }
     for (const auto& [key, value] : data.Members()) {
         if (key == "name") {

@@ -55,7 +55,10 @@ void PaintTile(const TileMap& tile, std::vector<TileMap>& portals) {
 void CheckTemplates() {
     for (const PrefabType kind : kEnumValues<PrefabType>) {
         if (World::Get().Exists(LoadPrefabSystem::GetPrefab(kind))) continue;
-        throw DataError(fmt::format("Scenes/Level.json: no entity template is baked for {}", NameOf(kind)));
+        // Told by the files of the level's templates, where the list of them is.
+        const SceneObject* templates = Scenes::Get().Root().Find("Templates");
+        throw DataError(fmt::format("Scenes/Level.json: no entity template is baked for {}{}", NameOf(kind),
+                                    templates ? templates->Makers() : ""));
     }
 }
 

@@ -184,8 +184,15 @@ void RequireWhatItsKindNeeds(const std::string& path, PrefabType type, World& wo
 void BakeHolder(const Data& authoring, World& world, Entity holder) {
     const auto type = authoring["type"].As<PrefabType>();
     const std::string path = ResourcePathOf(authoring["Prefab"], ".json");
-    const Entity source = Bakers::Get().BakeTemplate(path);
-    RequireWhatItsKindNeeds(path, type, world, source);
+    Entity source;
+    try {
+        source = Bakers::Get().BakeTemplate(path);
+        RequireWhatItsKindNeeds(path, type, world, source);
+    } catch (const DataError& refused) {
+        // Told by the entry that names it as well, which may point to a file of another kind or give another type.
+        authoring["Prefab"].Fail(
+            fmt::format("the {} template that it names is refused: {}", NameOf(type), refused.what()));
+    }
     world.Add(holder, PrefabComponent{source, type});
     world.Add<TagPrefabStartLoaded>(holder);
 }

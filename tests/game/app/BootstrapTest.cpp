@@ -285,6 +285,18 @@ TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAn
          R"(Level/Effects.json: FXManager.effects: there is no effect "hit", which the game shows)"},
         {"Level/Effects.json", ShippedWith("Level/Effects.json", R"("bolt": "Effects/bolt",)", ""),
          R"(Level/Effects.json: FXManager: "bolt" is missing)"},
+        // A reference to a file of another kind is told by the field that points to it, and by the file.
+        {"Scenes/Level.json", ShippedWith("Scenes/Level.json", "Level/Effects", "Entities/Towers/GUN"),
+         "Scenes/Level.json: children[5].template: what it names is refused: Entities/Towers/GUN.json: "
+         "TagTowerAuthoring: unknown behaviour or setting"},
+        {"Level/Templates.json",
+         ShippedWith("Level/Templates.json", R"("Prefab": "Entities/Enemies/TRIANGLE")",
+                     R"("Prefab": "Entities/Towers/GUN")"),
+         "Level/Templates.json: children[0].BakedEntities.entities[0].PrefabComponentAuthoring.Prefab: the TRIANGLE "
+         "template that it names is refused: Entities/Towers/GUN.json: lacks TagEnemyAuthoring, which every enemy "
+         "needs"},
+        {"Level/Templates.json", R"({"name": "Templates"})",
+         "no entity template is baked for TRIANGLE (it is made from Level/Templates.json"},
         // The tower bought as a Gun would be a Cannon.
         {"Entities/Towers/GUN.json",
          ShippedWith("Entities/Towers/GUN.json", R"("GUN", "level")", R"("CANNON", "level")"),
