@@ -34,9 +34,14 @@ std::vector<T> FilledList(const Data& field) {
 
 // A list of at most `most` elements, for what the game keeps or does for each one at the same time. A longer one is
 // refused before any element is read.
+// Throws unless the list has at most `most` elements.
+inline void RequireAtMost(const Data& list, std::size_t most) {
+    if (list.Items().size() > most) list.Fail(fmt::format("expected a list of at most {} elements", most));
+}
+
 template <class T>
 std::vector<T> ListUpTo(const Data& field, std::size_t most) {
-    if (field.Items().size() > most) field.Fail(fmt::format("expected a list of at most {} elements", most));
+    RequireAtMost(field, most);
     return field.As<std::vector<T>>();
 }
 

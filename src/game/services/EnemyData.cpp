@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kMaxAmount = 1'000'000'000;
 constexpr float kMaxSpeed = 1000;
+// Only the first record of a type counts: more than this many is no catalogue that anyone meant, and would be slow to
+// read.
+constexpr std::size_t kMaxRecords = 100;
 
 // Each kill of such a chain would bring on another enemy, so that no wave could ever be cleared.
 bool Loops(const EnemyContainer& container, const EnemyData* enemy) {
@@ -45,6 +48,7 @@ void Parse(const Data& data, EnemyData& enemy) {
 
 void Parse(const Data& data, EnemyContainer& container) {
     const Data list = data["enemies"];
+    RequireAtMost(list, kMaxRecords);
     container.enemies = FilledList<EnemyData>(list);
     container.index = TypeIndex<EnemyType>(container.enemies);
     for (std::size_t i = 0; const Data& authored : list.Items()) {

@@ -10,6 +10,9 @@ constexpr int kMaxPrice = 100'000'000;
 constexpr int kMaxPercent = 1000;
 constexpr int kMaxDurationMs = 24 * 60 * 60 * 1000;
 constexpr float kMaxZoneRadius = 1000;
+// Only the first record of a type counts: more than this many is no catalogue that anyone meant, and would be slow to
+// read.
+constexpr std::size_t kMaxRecords = 100;
 
 // What a tower's record and an upgrade entry have in common. Without its sprite the tower bar would show a blank
 // button, and a tower being upgraded, which is hidden meanwhile, would stay hidden.
@@ -41,6 +44,7 @@ void Parse(const Data& data, TowersData& tower) {
 
 void Parse(const Data& data, GameData& catalogue) {
     // Without a tower the level's bar would be empty, and the level could not be played.
+    RequireAtMost(data["towers"], kMaxRecords);
     catalogue.towers = FilledList<TowersData>(data["towers"]);
     catalogue.index = TypeIndex<TowerType>(catalogue.towers);
 }

@@ -1,6 +1,9 @@
 #include "engine/data/Data.h"
+#include "engine/scene/Template.h"
 #include "game/model/ScriptablePlanet.h"
 #include "game/model/ScriptableWaves.h"
+#include "game/services/EnemyData.h"
+#include "game/services/TowersData.h"
 #include "support/GameTest.h"
 #include "support/LevelText.h"
 
@@ -96,12 +99,22 @@ TEST_F(PlanetTest, AListTooLongToBeMeantIsRefusedBeforeItIsRead) {
          [](const std::string& list) { Read<ScriptableWaves>(fmt::format(R"({{"context": {}}})", list)); }},
         {"enemyCounts", 100,
          [](const std::string& list) { Read<Wave>(fmt::format(R"({{"enemyCounts": {}}})", list)); }},
+        {"towers", 100, [](const std::string& list) { Read<GameData>(fmt::format(R"({{"towers": {}}})", list)); }},
+        {"enemies", 100,
+         [](const std::string& list) { Read<EnemyContainer>(fmt::format(R"({{"enemies": {}}})", list)); }},
+        {"children", 100,
+         [](const std::string& list) {
+             Template::FromData(Data::FromText(fmt::format(R"({{"children": {}}})", list), "test.json"));
+         }},
     };
     const std::map<std::string, std::string> items = {
         {"levels", R"("Good")"},
         {"planets", R"({"planetPrefab": {"name": "Moon"}, "levels": ["Good"]})"},
         {"context", R"({"enemyCounts": [{"count": 1}]})"},
         {"enemyCounts", R"({"count": 1})"},
+        {"towers", R"({"type": "GUN", "sprite": "GUN_1"})"},
+        {"enemies", R"({"type": "SQUARE", "findPath": "RANDOM", "speed": 1})"},
+        {"children", R"({"name": "Part"})"},
     };
     for (const auto& [field, most, read] : lists) {
         SCOPED_TRACE(field);
