@@ -13,6 +13,7 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/hud/LifeController.h"
 #include "game/hud/MoneyController.h"
+#include "game/hud/TowerLoaderManager.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
 #include "game/services/EnemyService.h"
@@ -122,6 +123,8 @@ void Bootstrap::InitGameScene() {
     SceneBehaviour<FXManager>("Effects");
     SceneBehaviour<LifeController>("Canvas/Header/Lives");
     SceneBehaviour<MoneyController>("Canvas/Header/Money");
+    // Without it no upgrade could show its progress.
+    SceneBehaviour<TowerLoaderManager>("Canvas/--- MENUS ---/Info [Tower]/Loaders");
     // What the level makes as the player builds, selects and upgrades, which may be late in the level: a fault in one
     // would show at every tap, and the upgrade overlay hides its tower until it is done. Read through now, down to the
     // looks of their effects.

@@ -265,6 +265,14 @@ std::string ShippedWith(const std::string& file, const std::string& was, const s
     return changed.replace(at, was.size(), now);
 }
 
+// The shipped file, with one member taken out.
+std::string ShippedWithout(const std::string& file, const std::string& member) {
+    auto json = nlohmann::json::parse(std::ifstream(AssetsFolder() + "/" + file));
+    const nlohmann::json::json_pointer place(member);
+    json[place.parent_pointer()].erase(place.back());
+    return json.dump();
+}
+
 // What the level asks of its parts as it plays, found missing as it loads.
 TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAnotherKind) {
     const struct {
@@ -279,6 +287,9 @@ TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAn
         // A scene in place of a part of the level would draw the menu over it.
         {"Scenes/Level.json", ShippedWith("Scenes/Level.json", "Level/Effects", "Scenes/Menu"),
          R"(Scenes/Level.json: there is no object "Effects", which the game needs)"},
+        // No upgrade could show its progress.
+        {"Level/Hud/TowerPanel.json", ShippedWithout("Level/Hud/TowerPanel.json", "/children/3/TowerLoaderManager"),
+         "Level/Hud/TowerPanel.json: children[3]: lacks TowerLoaderManager, which the game needs"},
         // A hit, or a weapon's effect, would never be seen.
         {"Level/Effects.json",
          ShippedWith("Level/Effects.json", R"({"effectName": "hit", "effect": "Effects/hit", "count": 64},)", ""),
