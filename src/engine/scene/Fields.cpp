@@ -67,6 +67,19 @@ void Fields::Resolve(const Data& field, Operation& value) const {
     value.holder = object;
     value.type = type;
     value.call = &operation->second;
+    // Found as it loads, and not when the player first presses it: the behaviour that it calls is among what is made
+    // with it, or else in the running scene.
+    ThenCheck([field, holder = Ref(object), type] {
+        SceneObject* at = holder.Get();
+        if (!at) return;
+        const auto has = [type](SceneObject& top) {
+            bool found = false;
+            top.ForEachInTree([&](const SceneObject& one) { found = found || BehaviourNamed(one, type->name); });
+            return found;
+        };
+        if (has(TopOf(*at)) || has(Scenes::Get().Root())) return;
+        field.Fail("there is no " + type->name + " to call" + TopOf(*at).SearchedMakers());
+    });
 }
 
 void Fields::RejectUnread() const {

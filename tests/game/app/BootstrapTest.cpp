@@ -280,7 +280,11 @@ TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAn
     } cases[] = {
         // No wave would come.
         {"Level/Spawner.json", R"({"name": "Spawner"})",
-         "Level/Spawner.json: lacks EnemySpawner, which the game needs"},
+         "Level/Hud/TowerBar.json: children[0].Button.onClick: there is no EnemySpawner to call (it was looked for in "
+         "what "
+         "Scenes/Level.json and Level/View.json and Level/Grid.json and Level/Templates.json and Level/Controller.json "
+         "and "
+         "Level/Spawner.json"},
         // The level would begin with no lives and no money, and never end.
         {"Level/Hud/Header.json", R"({"name": "Header", "HeaderController": {}})",
          R"(Level/Hud/Header.json: there is no object "Lives", which the game needs)"},

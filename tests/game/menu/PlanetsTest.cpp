@@ -141,5 +141,15 @@ TEST_F(PlanetsTest, AStateThatThePanelPlaysIsFoundAsTheMenuLoads) {
     }
 }
 
+// A control that calls a behaviour which is gone from the menu is told of as the game starts, not when it is pressed.
+TEST_F(PlanetsTest, ACallToABehaviourThatTheMenuLacksIsToldAsItLoads) {
+    auto menu = nlohmann::json::parse(std::ifstream(AssetsFolder() + "/Scenes/Menu.json"));
+    menu["children"][4].erase("LevelPanelController");
+    AddAsset("Scenes/Menu.json", menu.dump());
+    log.ExpectError("there is no LevelPanelController to call (it was looked for in what Scenes/Menu.json and");
+    Play();
+    EXPECT_TRUE(Application::Get().IsQuitRequested());
+}
+
 }  // namespace
 }  // namespace hexward
