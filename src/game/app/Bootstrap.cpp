@@ -6,12 +6,14 @@
 #include "game/app/GameController.h"
 #include "game/board/PortalController.h"
 #include "game/board/Utils.h"
+#include "game/dialogs/Dialog.h"
 #include "game/dialogs/DialogService.h"
 #include "game/dialogs/SaveAlert.h"
 #include "game/dialogs/TutorialService.h"
 #include "game/effects/FXManager.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/hud/LifeController.h"
+#include "game/hud/MainMenuController.h"
 #include "game/hud/MoneyController.h"
 #include "game/hud/TowerLoaderManager.h"
 #include "game/model/Game.h"
@@ -125,6 +127,14 @@ void Bootstrap::InitGameScene() {
     SceneBehaviour<MoneyController>("Canvas/Header/Money");
     // Without it no upgrade could show its progress.
     SceneBehaviour<TowerLoaderManager>("Canvas/--- MENUS ---/Info [Tower]/Loaders");
+    // Without these no wave could be started, nor a tower chosen beyond the bar.
+    const SceneObject& bar = SceneBehaviour<MainMenuController>("Canvas/--- MENUS ---/Main [Towers]").Object();
+    for (const auto& [behaviour, operation] :
+         {std::pair{"EnemySpawner", "OnStartGame"}, std::pair{"MainMenuController", "OnMoreTowers"}}) {
+        if (HasButtonFor(Scenes::Get().Root(), behaviour, operation)) continue;
+        throw DataError(fmt::format("Scenes/Level.json: no button calls {}.{}, which the player needs{}", behaviour,
+                                    operation, bar.Makers()));
+    }
     // What the level makes as the player builds, selects and upgrades, which may be late in the level: a fault in one
     // would show at every tap, and the upgrade overlay hides its tower until it is done. Read through now, down to the
     // looks of their effects.

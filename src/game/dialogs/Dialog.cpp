@@ -12,8 +12,6 @@
 #include <algorithm>
 
 namespace hexward {
-namespace {
-
 bool HasButtonFor(const SceneObject& object, std::string_view behaviour, std::string_view operation) {
     if (!object.IsActive()) return false;
     if (const auto* button = object.Find<Button>(); button && button->OnClick().Calls(behaviour, operation))
@@ -21,6 +19,8 @@ bool HasButtonFor(const SceneObject& object, std::string_view behaviour, std::st
     return std::ranges::any_of(object.GetChildren(),
                                [&](const auto& child) { return HasButtonFor(*child, behaviour, operation); });
 }
+
+namespace {
 
 // Within `top`, a parent is drawn before its children, and they in their order.
 bool DrawnAfter(SceneObject& top, const SceneObject& later, const SceneObject& earlier) {

@@ -291,6 +291,13 @@ TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAn
         // A scene in place of a part of the level would draw the menu over it.
         {"Scenes/Level.json", ShippedWith("Scenes/Level.json", "Level/Effects", "Scenes/Menu"),
          R"(Scenes/Level.json: there is no object "Effects", which the game needs)"},
+        // No wave could be started, nor a tower chosen beyond the bar.
+        {"Level/Hud/TowerBar.json", ShippedWithout("Level/Hud/TowerBar.json", "/children/0/Button/onClick"),
+         "no button calls EnemySpawner.OnStartGame, which the player needs (it is made from Level/Hud/Dock.json and "
+         "Level/Hud/TowerBar.json"},
+        {"Level/Hud/TowerBar.json", ShippedWithout("Level/Hud/TowerBar.json", "/children/3/Button"),
+         "no button calls MainMenuController.OnMoreTowers, which the player needs (it is made from "
+         "Level/Hud/Dock.json and Level/Hud/TowerBar.json"},
         // No upgrade could show its progress.
         {"Level/Hud/TowerPanel.json", ShippedWithout("Level/Hud/TowerPanel.json", "/children/3/TowerLoaderManager"),
          "Level/Hud/TowerPanel.json: children[3]: lacks TowerLoaderManager, which the game needs"},
