@@ -180,6 +180,24 @@ TEST_F(DriverTest, NoSaleLeavesAnEnemyWalkingRoundForEver) {
     EXPECT_EQ(State().life, 9);
 }
 
+// Two ways round a wall. The enemy turns back from a tower on the upper one, and a second tower behind it would shut it
+// in; once it is out, that tower may stand.
+TEST_F(DriverTest, NoTowerShutsInAnEnemyThatIsUnderWay) {
+    AddAsset("Settings/EnemySettings.json", R"({"enemies": [
+        {"type": "TRIANGLE", "findPath": "SHORTEST", "health": 1000000, "speed": 0.3, "score": 1, "money": 1}]})");
+    AddAsset("Levels/Levels/Ring.json", R"({"uuid": "ring", "life": 10, "startMoney": 1000,
+        "map": {"origin": [0, -1], "rows": ["#########", "#.......#", "S.#####.E", "#.......#", "#########"]},
+        "waves": {"context": [{"enemyCounts": [{"enemy": "TRIANGLE", "count": 1}]}]}})");
+    Run("level Levels/Levels/Ring\n start\n wait 5\n build GUN 6 2");
+    ExpectFailure("build GUN 2 2", "line 1:", "no tower can stand");
+    EXPECT_EQ(State().towers.size(), 1u);
+
+    Run("wait 5\n build GUN 2 2");
+    EXPECT_EQ(State().towers.size(), 2u);
+    EXPECT_TRUE(Play().RunUntil([this] { return Play().LevelOutcome() == Outcome::Win; }, 60));
+    EXPECT_EQ(State().life, 9);
+}
+
 struct PlayerTest : DriverTest, testing::WithParamInterface<std::tuple<bool, int>> {
     PlayerTest() { std::tie(options.mouse, options.fps) = GetParam(); }
 };
