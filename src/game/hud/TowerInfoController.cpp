@@ -84,8 +84,10 @@ bool TowerInfoController::CanBeSold(Cell cell) {
 void TowerInfoController::OnDelete() {
     if (!Game::selectedTower.isSelected) return;
     const Entity tower = Game::selectedTower.entity;
+    const LocalTransform* place = Game::Entities().Find<LocalTransform>(tower);
+    if (!place) return;
     // Refused as a tower on that cell would be: the panel stays, and the button shows that it will not do.
-    if (!CanBeSold(HexMap::WorldToCell(Game::Entities().Get<LocalTransform>(tower).position))) {
+    if (!CanBeSold(HexMap::WorldToCell(place->position))) {
         deleteButton->interactable = false;
         return;
     }
