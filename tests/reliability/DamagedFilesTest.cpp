@@ -7,6 +7,7 @@
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/services/EnemyService.h"
 #include "game/services/PlayerDataService.h"
 #include "game/services/TowerService.h"
 #include "platform/Paths.h"
@@ -285,6 +286,14 @@ TEST_F(ShippedFileTest, ADamagedOneNamesItselfAndNeverShutsThePlayerIn) {
         }
         cases.emplace_back("UI/Stop.json", damaged.dump());
     }
+    // A pause whose mute icon is named by an empty text would hide the whole pause with it, and one whose backdrop
+    // comes last would dim its buttons and take their taps.
+    nlohmann::json unnamed = pause;
+    unnamed["StopGameController"]["mute"] = "";
+    cases.emplace_back("UI/Stop.json", unnamed.dump());
+    nlohmann::json reversed = pause;
+    std::ranges::reverse(reversed["children"]);
+    cases.emplace_back("UI/Stop.json", reversed.dump());
 
     for (const auto& [file, contents] : cases) {
         SCOPED_TRACE(file + " holding '" + contents + "'");
@@ -600,14 +609,20 @@ protected:
         }
         Promise(!IsOpen(DialogsTypes::TANK_STUDIO), "the tower sheet closes");
         Do("start");
-        Promise(Play().RunUntil([] { return !GameState::Read().enemies.empty(); }, kFirstEnemySeconds),
+        // One without health dies as it comes, and only its pay tells of it.
+        const int money = Game::money;
+        Promise(Play().RunUntil([&] { return !GameState::Read().enemies.empty() || Game::money > money; },
+                                kFirstEnemySeconds),
                 "an enemy comes");
+        if (State().enemies.empty()) return;
         const EnemyState enemy = State().enemies.front();
         Play().Wait(1);
         const auto moved = std::ranges::any_of(State().enemies, [&](const EnemyState& now) {
             return now.id == enemy.id && (now.position.x != enemy.position.x || now.position.y != enemy.position.y);
         });
-        Promise(moved, "the enemy walks");
+        // One of speed 0 stands where it is.
+        const bool walks = EnemyService::GetEnemy(enemy.type).speed > 0;
+        Promise(moved == walks, walks ? "the enemy walks" : "an enemy of speed 0 stands");
     }
 
     // The first tower that the bar offers stands on the first cell that takes it.

@@ -73,4 +73,16 @@ T Filled(const Data& field) {
     return values;
 }
 
+// A list of at most `most` elements, for what the game keeps or does for each one at the same time. A longer one is
+// refused before any element is read.
+inline void RequireAtMost(const Data& list, std::size_t most) {
+    if (list.Items().size() > most) list.Fail(fmt::format("expected a list of at most {} elements", most));
+}
+
+template <class T>
+std::vector<T> ListUpTo(const Data& field, std::size_t most) {
+    RequireAtMost(field, most);
+    return field.As<std::vector<T>>();
+}
+
 }  // namespace hexward

@@ -34,7 +34,11 @@ private:
 
 class Fields {
 public:
-    Fields(SceneObject& object, const std::vector<Data>& layers) : object(object), layers(layers) {}
+    // What is checked once every behaviour made together with this one has read its fields.
+    using Checks = std::vector<std::function<void()>>;
+
+    Fields(SceneObject& object, const std::vector<Data>& layers, Checks& later)
+        : object(object), layers(layers), later(later) {}
 
     std::optional<Data> Find(std::string_view key) const;
 
@@ -78,7 +82,7 @@ public:
             value = target;
         } else {
             value = target.Find<T>();
-            if (!value) field.Fail("that object lacks the behaviour that this field needs");
+            if (!value) field.Fail("that object lacks the behaviour that this field needs" + target.Makers());
         }
     }
 
@@ -93,11 +97,16 @@ public:
     // Complains about a field that nothing asked for, which is most likely misspelt.
     void RejectUnread() const;
 
+    // For what a field asks of another behaviour, which may not have read its own fields yet: `check` runs once all
+    // that are made together have, and throws as a field does.
+    void ThenCheck(std::function<void()> check) const { later.push_back(std::move(check)); }
+
 private:
     SceneObject& ObjectAt(const Data& field) const;
 
     SceneObject& object;
     const std::vector<Data>& layers;
+    Checks& later;
     mutable std::vector<std::string> asked;
 };
 

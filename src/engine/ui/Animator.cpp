@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/data/Bounded.h"
 
+#include <fmt/core.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -33,7 +34,6 @@ void Animator::Track::Show(float time) const {
 }
 
 void Animator::Load(const Fields& fields) {
-    std::optional<Data> authored;
     fields.Require("states", authored);
     for (const auto& [name, state] : authored->Members()) states.emplace(name, LoadState(fields, state));
     fields.Read("play", firstState);
@@ -69,6 +69,12 @@ Animator::Track Animator::LoadTrack(const Fields& fields, const Data& data) cons
     ReadWithin(data, "delay", track.delay, 0, kLongestSeconds);
     data.Read("ease", track.ease);
     return track;
+}
+
+void Animator::RequireState(std::string_view name) const {
+    if (states.contains(name)) return;
+    if (authored) authored->Fail(fmt::format("there is no state \"{}\", which the game plays", name));
+    throw std::runtime_error("the animator has no state \"" + std::string(name) + "\"");
 }
 
 void Animator::OnCreate() {

@@ -6,8 +6,16 @@
 #include "game/app/GameController.h"
 #include "game/board/PortalController.h"
 #include "game/board/Utils.h"
+#include "game/dialogs/Dialog.h"
 #include "game/dialogs/DialogService.h"
+#include "game/dialogs/SaveAlert.h"
 #include "game/dialogs/TutorialService.h"
+#include "game/effects/FXManager.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/hud/LifeController.h"
+#include "game/hud/MainMenuController.h"
+#include "game/hud/MoneyController.h"
+#include "game/hud/TowerLoaderManager.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
 #include "game/model/LevelTemplate.h"
@@ -25,6 +33,7 @@ namespace {
 constexpr std::string_view kDefaultLevel = "Levels/Levels/Default_Level";
 const LevelTemplate kStartPortal("Effects/start_portal");
 const LevelTemplate kEndPortal("Effects/end_portal");
+constexpr std::string_view kDialogCanvas = "Canvas - [Dialogs]";
 constexpr int kPortalDelayMs = 200;
 // The bottom menu's height, in canvas units.
 constexpr float kMenuHeight = 225;
@@ -53,7 +62,10 @@ void CheckTemplates() {
     for (const PrefabType kind : kEnumValues<PrefabType>) {
         if (World::Get().Exists(LoadPrefabSystem::GetPrefab(kind))) continue;
         constexpr std::string_view kScene = "Scenes/Level.json";
-        throw DataError(fmt::format("{}: no entity template is baked for {}", kScene, NameOf(kind)),
+        // Told by the files of the level's templates, where the list of them is.
+        const SceneObject* templates = Scenes::Get().Root().Find("Templates");
+        throw DataError(fmt::format("{}: no entity template is baked for {}{}", kScene, NameOf(kind),
+                                    templates ? templates->Makers() : ""),
                         {std::string(kScene)});
     }
 }
@@ -78,6 +90,7 @@ void Bootstrap::InitializeBeforeSceneLoad() {
     Scenes::Get().sceneChanged.Subscribe(run, onActiveSceneChange);
     Game::dialogService = std::make_shared<DialogService>();
     Game::tutorialService = std::make_shared<TutorialService>();
+    SaveAlert::Watch();
     PlayerDataService::Initialize(false);
     GameUnlockTresholdsService::Initialize();
 }
@@ -96,9 +109,11 @@ void Bootstrap::onLoadScene(const std::string& scene) {
     Game::isGameScene = false;
     GameEvents::isGameLoaded.Publish(false);
     SoundController::muteState = Game::GetMuteState();
-    Game::canvasDialog = SceneObjectAt("Canvas - [Dialogs]").Get<Canvas>();
-    if (scene != "Level") return;
-
+    Game::canvasDialog = {};
+    if (scene != "Level") {
+        Game::canvasDialog = SceneObjectAt(kDialogCanvas).Get<Canvas>();
+        return;
+    }
     Game::isGameScene = true;
     AsLoadingStep(InitGameScene);
 }
@@ -106,8 +121,25 @@ void Bootstrap::onLoadScene(const std::string& scene) {
 void Bootstrap::InitGameScene() {
     // Without these a level could be neither played nor left. Their fault was told when the game started.
     GameUnlockTresholdsService::RequireLoaded();
+    // Without it no pause, win or loss could be shown, and the level could not be left.
+    Game::canvasDialog = SceneObjectAt(kDialogCanvas).Get<Canvas>();
     // Without it Escape would never pause the level.
     SceneBehaviour<GameController>("Controller");
+    // Without these no wave would come, no shot would show, and the level would begin with no lives and no money.
+    SceneBehaviour<EnemySpawner>("Spawner");
+    SceneBehaviour<FXManager>("Effects");
+    SceneBehaviour<LifeController>("Canvas/Header/Lives");
+    SceneBehaviour<MoneyController>("Canvas/Header/Money");
+    // Without it no upgrade could show its progress.
+    SceneBehaviour<TowerLoaderManager>("Canvas/--- MENUS ---/Info [Tower]/Loaders");
+    // Without these no wave could be started, nor a tower chosen beyond the bar.
+    const SceneObject& bar = SceneBehaviour<MainMenuController>("Canvas/--- MENUS ---/Main [Towers]").Object();
+    for (const auto& [behaviour, operation] :
+         {std::pair{"EnemySpawner", "OnStartGame"}, std::pair{"MainMenuController", "OnMoreTowers"}}) {
+        if (HasButtonFor(Scenes::Get().Root(), behaviour, operation)) continue;
+        throw DataError(fmt::format("Scenes/Level.json: no button calls {}.{}, which the player needs{}", behaviour,
+                                    operation, bar.Makers()));
+    }
     // What the level makes as the player builds, selects and upgrades, which may be late in the level: a fault in one
     // would show at every tap, and the upgrade overlay hides its tower until it is done.
     LevelTemplate::CheckAll();

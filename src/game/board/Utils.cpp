@@ -62,7 +62,11 @@ void Utils::ClearTileMap(HexMap& tileMap) {
 }
 
 CostMaps Utils::MapCalculateCost() {
-    CostMaps maps(Game::endTiles.size(), GetMap());
+    return MapCalculateCost(GetMap());
+}
+
+CostMaps Utils::MapCalculateCost(const CostMap& cells) {
+    CostMaps maps(Game::endTiles.size(), cells);
     for (int endIndex = 0; CostMap & map : maps) {
         CalculateCostToEndHex(map, endIndex++);
         CalculateCostToStartHex(map);

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kMaxCount = 100'000;
 constexpr int kMaxSeconds = 24 * 60 * 60;
+// Far more than any level needs, and few enough that a level neither runs out of memory nor stalls as it plays.
+constexpr std::size_t kMaxWaves = 1000;
+constexpr std::size_t kMaxEntries = 100;
 
 }  // namespace
 
@@ -38,11 +41,11 @@ void Parse(const Data& data, EnemyObject& entry) {
 
 void Parse(const Data& data, Wave& wave) {
     ReadWithin(data, "freeSeconds", wave.freeSeconds, 0, kMaxSeconds);
-    data.Read("enemyCounts", wave.enemyCounts);
+    if (const auto entries = data.Find("enemyCounts")) wave.enemyCounts = ListUpTo<EnemyObject>(*entries, kMaxEntries);
 }
 
 void Parse(const Data& data, ScriptableWaves& waves) {
-    data.Read("context", waves.context);
+    if (const auto context = data.Find("context")) waves.context = ListUpTo<Wave>(*context, kMaxWaves);
 }
 
 }  // namespace hexward

@@ -133,6 +133,10 @@ TEST_F(SceneTree, AFaultyTemplateNamesItsFieldAndLeavesNothingBehind) {
         {R"({"Probe": {"partner": "nobody"}})", "Made.json: Probe.partner: there is no object"},
         {R"({"Probe": {"onPoke": "Probe.OnProd"}})", "Made.json: Probe.onPoke: unknown operation"},
         {R"({"template": "Loop"})", "Loop.json: children[0].template: templates include each other"},
+        // Else it would lead to the top, the whole dialog or level.
+        {R"({"Probe": {"partner": ""}})", "Made.json: Probe.partner: expected the path of an object"},
+        {R"({"children": [{"name": "a", "Probe": {"partner": ""}}]})",
+         "Made.json: children[0].Probe.partner: expected the path of an object"},
     };
     for (const auto& [text, complaint] : cases) {
         EXPECT_THAT([&text = text] { Make(text); }, ThrowsMessage<DataError>(HasSubstr(complaint)));
@@ -188,6 +192,21 @@ TEST_F(SceneTree, AnErrorCarriesTheFilesThatItsFaultMayBeIn) {
         } catch (const DataError& failure) {
             EXPECT_EQ(failure.files, std::vector<std::string>{"Broken.json"}) << failure.what();
         }
+    }
+}
+
+// A field that names an object of another file, which lost it or what it holds, is told by the field and by the files
+// that made what it looked in, since the fault may lie in either.
+TEST_F(SceneTree, AFieldThatFindsItsObjectGoneOrLackingNamesTheFilesThatMadeIt) {
+    assets.Write("Part.json", R"({"name": "Part", "children": [{"name": "Kept"}]})");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"Probe": {"partner": "Lost"}, "children": [{"template": "Part"}]})",
+         R"(Made.json: Probe.partner: there is no object "Lost" (it was looked for in what Made.json and Part.json make))"},
+        {R"({"Probe": {"partner": "Kept"}, "children": [{"template": "Part"}]})",
+         "Made.json: Probe.partner: that object lacks the behaviour that this field needs (it is made from Part.json)"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        EXPECT_THAT([&text = text] { Make(text); }, ThrowsMessage<DataError>(HasSubstr(complaint)));
     }
 }
 
