@@ -177,6 +177,11 @@ TEST_P(UnsavedProgressTest, EachWayOfNotSavingIsToldOnceAndLeavesTheFilesAsTheyW
          .file = "home/missing/preferences.json",
          .named = Home("missing"),
          .advice = "Make it"},
+        {.kind = "a file where the folder should be",
+         .make = [&] { folder.Write("home/missing", "keep me"); },
+         .file = "home/missing/preferences.json",
+         .named = Home("missing") + ", but that is a file",
+         .advice = "Move that file away and make a folder of that name"},
         {.kind = "a data folder made by a run as root",
          .make =
              [&] {

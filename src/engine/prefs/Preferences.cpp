@@ -63,9 +63,25 @@ std::string FolderInTheWay(const std::string& path) {
     return Shown(folder);
 }
 
+// The file, if any, that stands on the way to `path` where a folder should be: the player cannot make that folder
+// until it is moved away.
+std::string FileOnTheWay(const std::string& path) {
+    for (fs::path folder = fs::path(path).parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        std::error_code ignored;
+        const fs::file_status status = fs::status(folder, ignored);
+        if (fs::is_directory(status)) break;
+        if (fs::exists(status)) return Shown(folder);
+        if (folder == folder.parent_path()) break;
+    }
+    return {};
+}
+
 // What a file that could not be written, or begun, tells the player to mend.
 SaveTrouble WriteTrouble(const std::string& path, std::error_code error) {
     using enum SaveTrouble::Kind;
+    if (error == std::errc::not_a_directory) {
+        if (std::string file = FileOnTheWay(path); !file.empty()) return {FileInPlaceOfFolder, file, error};
+    }
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
         return {NoFolder, Shown(fs::path(path).parent_path()), error};
     }

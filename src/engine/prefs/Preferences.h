@@ -27,6 +27,8 @@ struct SaveTrouble {
         LinksLeadNowhere,
         // The folder that should hold the file is not there.
         NoFolder,
+        // A file stands where the folder that should hold the file, or one round it, would be.
+        FileInPlaceOfFolder,
         // The file may not be written where it is, or the writing failed.
         CannotWrite,
     };

@@ -93,6 +93,12 @@ std::string Why(const SaveTrouble& trouble) {
                 "the next save will go there, or start Hexward with --prefs and a file in a folder "
                 "that is there.",
                 where);
+        case FileInPlaceOfFolder:
+            return fmt::format(
+                "Your progress should be kept inside {}, but that is a file, not a folder.<br><br>Move that file "
+                "away and make a folder of that name, and the next save will go there, or start Hexward with --prefs "
+                "and a file in a folder that is there.",
+                where);
         case CannotWrite: return WhyNotWritten(trouble);
     }
     return {};

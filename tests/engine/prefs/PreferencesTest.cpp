@@ -79,8 +79,12 @@ TEST_F(PreferencesTest, ANameThatLeadsToNoFileIsLeftAloneAndSaysWhy) {
         {{{"prefs.json", "other.json"}, {"other.json", "prefs.json"}}, LinksLeadNowhere, "prefs.json"},
         {{{"prefs.json", "folder"}}, NotAFile, "folder"},
         {{{"prefs.json", "missing/prefs.json"}}, NoFolder, "missing"},
+        // Making the folder would not do while the file is there.
+        {{{"prefs.json", "plain/prefs.json"}}, FileInPlaceOfFolder, "plain"},
+        {{{"prefs.json", "plain/deeper/prefs.json"}}, FileInPlaceOfFolder, "plain"},
     };
     fs::create_directory(folder.Path("folder"));
+    folder.Write("plain", "keep me");
     for (const auto& [links, kind, named] : cases) {
         SCOPED_TRACE(named);
         if (links.empty()) folder.Write("prefs.json/letter", "keep me");
@@ -100,9 +104,9 @@ TEST_F(PreferencesTest, ANameThatLeadsToNoFileIsLeftAloneAndSaysWhy) {
             names.push_back(entry.path().lexically_relative(folder.Path()).string());
         }
         std::ranges::sort(names);
-        std::vector<std::string> expected{"folder"};
+        std::vector<std::string> expected{"folder", "plain"};
         for (const auto& [link, target] : links) expected.push_back(link);
-        if (links.empty()) expected = {"folder", "prefs.json", "prefs.json/letter"};
+        if (links.empty()) expected = {"folder", "plain", "prefs.json", "prefs.json/letter"};
         std::ranges::sort(expected);
         EXPECT_EQ(names, expected);
         fs::remove_all(folder.Path("prefs.json"));
