@@ -114,17 +114,23 @@ TEST_F(PreferencesTest, ANameThatLeadsToNoFileIsLeftAloneAndSaysWhy) {
     }
 }
 
-// The folder is missing at the start, comes, is taken away in play and comes back: each save that cannot be made
-// says why, and the first that can be made goes through.
+// A file stands in the folder's place at the start, then the folder is missing, comes, is taken away in play and
+// comes back: each save that cannot be made says why, and the first that can be made goes through.
 TEST_F(PreferencesTest, AFailedSaveSaysWhyAndIsMadeGoodByTheNext) {
     const std::string away = folder.Path("away");
     const std::string homeless = away + "/prefs.json";
+    folder.Write("away", "in the way");
     {
         Preferences preferences(homeless);
         ASSERT_TRUE(preferences.Trouble());
+        EXPECT_EQ(preferences.Trouble()->kind, SaveTrouble::Kind::FileInPlaceOfFolder);
+        EXPECT_EQ(preferences.Trouble()->path, away);
+
+        std::filesystem::remove(away);
+        preferences.SetInt("score", 3);
+        ASSERT_TRUE(preferences.Trouble());
         EXPECT_EQ(preferences.Trouble()->kind, SaveTrouble::Kind::NoFolder);
         EXPECT_EQ(preferences.Trouble()->path, away);
-        preferences.SetInt("score", 3);
         EXPECT_EQ(preferences.GetInt("score"), 3);
 
         std::filesystem::create_directory(away);
