@@ -1,8 +1,10 @@
-// The largest boards that a level may have: the test of a cell while a tower is carried, the cost maps that are worked
-// out again after a tower is placed or sold, and the longest frame in which one is placed.
+// The largest boards that a level may have: the test of a cell while a tower is carried, the test of a tower offered
+// for sale, the cost maps that are worked out again after a tower is placed or sold, and the longest frame in which
+// one is placed.
 #include "engine/scene/HexMap.h"
 #include "game/board/MouseZoneController.h"
 #include "game/board/Utils.h"
+#include "game/hud/TowerInfoController.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
 #include "playtest/Driver.h"
@@ -64,6 +66,15 @@ void PlacementCheck(benchmark::State& state) {
     }
 }
 BENCHMARK(PlacementCheck)->Arg(64)->Arg(96)->Unit(benchmark::kMillisecond);
+
+// The frame in which Sell is pressed: whether the board would let every enemy arrive without the tower.
+void SaleCheck(benchmark::State& state) {
+    LargeBoard board(static_cast<int>(state.range(0)));
+    const Cell cell = board.NextCell();
+    Game::tileMap.game->SetTile(cell, Tile::Load("TileMap/Tiles/tower"));
+    for ([[maybe_unused]] auto run : state) benchmark::DoNotOptimize(TowerInfoController::CanBeSold(cell));
+}
+BENCHMARK(SaleCheck)->Arg(64)->Arg(96)->Unit(benchmark::kMillisecond);
 
 void Recompute(benchmark::State& state) {
     const LargeBoard board(static_cast<int>(state.range(0)));

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 namespace hexward {
 namespace {
@@ -88,14 +89,23 @@ void Siege::Upgrade(std::span<const Entity> chosen) {
     }
 }
 
+// A tower that the game will not sell, for its cell would open a pocket beside a start, stays, and the next goes.
 void Siege::RebuildOldestTower() {
-    std::ranges::rotate(towers, towers.begin() + 1);
-    Entity& tower = towers.back();
-    const TowerType type = World::Get().Get<TowerInfo>(tower).towerType;
-    const Cell cell = HexMap::WorldToCell(World::Get().Get<LocalTransform>(tower).position);
-    game.Sell(cell);
-    tower = Build(type, cell);
-    Upgrade({&tower, 1});
+    for (std::size_t tried = 0; tried < towers.size(); ++tried) {
+        std::ranges::rotate(towers, towers.begin() + 1);
+        Entity& tower = towers.back();
+        const TowerType type = World::Get().Get<TowerInfo>(tower).towerType;
+        const Cell cell = HexMap::WorldToCell(World::Get().Get<LocalTransform>(tower).position);
+        try {
+            game.Sell(cell);
+        } catch (const Refusal&) {
+            continue;
+        }
+        tower = Build(type, cell);
+        Upgrade({&tower, 1});
+        return;
+    }
+    throw std::logic_error("no tower can be sold");
 }
 
 void Siege::Listen() {

@@ -31,7 +31,7 @@ public:
     // Returns once the battle has settled into its steady state.
     Siege(int towerCount, int enemyCount, Mix mix = Mix::OneWormhole);
 
-    // Sells the tower built longest ago, and builds and upgrades its like in the same place.
+    // Sells the tower built longest ago that the game will sell, and builds and upgrades its like in the same place.
     void RebuildOldestTower();
 
     // One frame of 1/60 s, and the spawns that make up for its losses.

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -34,6 +35,12 @@ std::string FontsFolder() {
 std::string DefaultPreferencesFile() {
     const SdlText folder(SDL_GetPrefPath("", "Hexward"), SDL_free);
     if (folder) return std::string(folder.get()) + "preferences.json";
+    // It could not make the folder. The preferences then tell the player why nothing is saved, which they could not
+    // do with no file at all; so the name is the one that it would have given.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (data && *data) return std::string(data) + "/Hexward/preferences.json";
+    if (home && *home) return std::string(home) + "/.local/share/Hexward/preferences.json";
     Log::Warn("Progress will not be saved: {}", SDL_GetError());
     return {};
 }

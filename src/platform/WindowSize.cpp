@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace hexward {
@@ -12,6 +13,9 @@ namespace {
 
 constexpr int kShortestSide = 100;
 constexpr int kLongestSide = 8192;
+// The dialogs and the menu are laid out for a portrait screen, and one of 3 by 4 is the widest that they all fit. A
+// wider window shows such a screen with bands beside it, as a window turned wide after start does.
+constexpr int kLowestScreen = Screen::width * 4 / 3;
 
 bool ReadSide(std::string_view text, int& side) {
     side = NumberIn<int>(text).value_or(0);
@@ -32,7 +36,7 @@ WindowSize WindowSize::FromText(std::string_view text) {
 }
 
 int WindowSize::ScreenHeight() const {
-    return (Screen::width * height + width / 2) / width;
+    return std::max((Screen::width * height + width / 2) / width, kLowestScreen);
 }
 
 }  // namespace hexward

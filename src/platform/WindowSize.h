@@ -12,7 +12,7 @@ struct WindowSize {
     // Reads a text such as "540x960". Throws for any other text, and for a size that no display has.
     static WindowSize FromText(std::string_view text);
 
-    // The height of the game's screen, whose width is fixed, in a window of this shape.
+    // The height of the game's screen, whose width is fixed, in a window of this shape, and at least 4/3 of that width.
     int ScreenHeight() const;
 };
 

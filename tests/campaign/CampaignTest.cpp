@@ -70,8 +70,8 @@ TEST_F(CampaignTest, ANewPlayerWinsEveryLevelInTurnAndBuildsEveryTowerOnTheWay) 
         const GameState end = State();
         ASSERT_EQ(end.outcome, Outcome::Win);
         EXPECT_THAT(end.time / 60, AllOf(Gt(4), Lt(12)));
-        // A narrow win is the first sign that the balance has shifted.
-        EXPECT_GE(end.life, Game::CurrentLevel().life / 2);
+        // Good play loses nothing: a life lost is the first sign that the balance has shifted.
+        EXPECT_EQ(end.life, Game::CurrentLevel().life);
         won.push_back(playthrough.level);
         for (const TowerState& tower : end.towers) built.insert(tower.type);
     }

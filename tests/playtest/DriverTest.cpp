@@ -147,6 +147,57 @@ TEST_F(DriverTest, NoTowerMayWallOffAPocketBesideAStart) {
     EXPECT_EQ(State().towers.size(), 2u);
 }
 
+// Selling the tower at (3, 12) would open a pocket beside the start, as building one there may not close it off.
+TEST_F(DriverTest, ASaleThatWouldOpenAPocketBesideAStartIsRefusedAndTheLevelStillEnds) {
+    Run("level Levels/Levels/Default_Level\n build GUN 3 12\n build GUN 4 12\n build GUN 2 11\n build GUN 3 11");
+    const int money = State().money;
+    ExpectFailure("sell 3 12", "line 1:", "cannot be sold");
+    EXPECT_FALSE(FindControl("Sell")->interactable);
+    EXPECT_FALSE(FindControl("Confirm Sale"));
+    EXPECT_EQ(State().towers.size(), 4u);
+    EXPECT_EQ(State().money, money);
+
+    // Another tower is a new question, and a tower that may go goes.
+    Run("tap 4 12\n wait 0.5");
+    EXPECT_TRUE(FindControl("Sell")->interactable);
+    Run("sell 4 12\n build GUN 6 9\n build GUN 5 9\n start");
+    EXPECT_EQ(State().towers.size(), 5u);
+    EXPECT_TRUE(Play().RunUntil([this] { return Play().LevelOutcome().has_value(); }, 3600));
+}
+
+// A pocket of one cell beside the start, and an enemy that no gun can kill: only its arrival ends the level.
+TEST_F(DriverTest, NoSaleLeavesAnEnemyWalkingRoundForEver) {
+    AddAsset("Settings/EnemySettings.json", R"({"enemies": [
+        {"type": "TRIANGLE", "findPath": "ROUNDED", "health": 1000000, "speed": 1, "score": 1, "money": 1}]})");
+    LoadLevel(LevelText({".S#...", "...#E#", "#....."},
+                        R"("waves": {"context": [{"enemyCounts": [{"enemy": "TRIANGLE", "count": 1}]}]})"));
+    Run("build GUN 0 2\n build GUN 0 1");
+    ExpectFailure("sell 0 2", "line 1:", "cannot be sold");
+    EXPECT_EQ(State().towers.size(), 2u);
+
+    Run("build GUN 3 0\n start");
+    EXPECT_TRUE(Play().RunUntil([this] { return Play().LevelOutcome() == Outcome::Win; }, 60));
+    EXPECT_EQ(State().life, 9);
+}
+
+// Two ways round a wall. The enemy turns back from a tower on the upper one, and a second tower behind it would shut it
+// in; once it is out, that tower may stand.
+TEST_F(DriverTest, NoTowerShutsInAnEnemyThatIsUnderWay) {
+    AddAsset("Settings/EnemySettings.json", R"({"enemies": [
+        {"type": "TRIANGLE", "findPath": "SHORTEST", "health": 1000000, "speed": 0.3, "score": 1, "money": 1}]})");
+    AddAsset("Levels/Levels/Ring.json", R"({"uuid": "ring", "life": 10, "startMoney": 1000,
+        "map": {"origin": [0, -1], "rows": ["#########", "#.......#", "S.#####.E", "#.......#", "#########"]},
+        "waves": {"context": [{"enemyCounts": [{"enemy": "TRIANGLE", "count": 1}]}]}})");
+    Run("level Levels/Levels/Ring\n start\n wait 5\n build GUN 6 2");
+    ExpectFailure("build GUN 2 2", "line 1:", "no tower can stand");
+    EXPECT_EQ(State().towers.size(), 1u);
+
+    Run("wait 5\n build GUN 2 2");
+    EXPECT_EQ(State().towers.size(), 2u);
+    EXPECT_TRUE(Play().RunUntil([this] { return Play().LevelOutcome() == Outcome::Win; }, 60));
+    EXPECT_EQ(State().life, 9);
+}
+
 struct PlayerTest : DriverTest, testing::WithParamInterface<std::tuple<bool, int>> {
     PlayerTest() { std::tie(options.mouse, options.fps) = GetParam(); }
 };

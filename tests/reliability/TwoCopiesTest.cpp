@@ -5,12 +5,11 @@
 #include "game/model/Game.h"
 #include "game/services/PlayerDataService.h"
 #include "reliability/ReliabilityTest.h"
+#include "support/PlayersAccount.h"
 
 #include <fmt/core.h>
-#include <linux/capability.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,17 +51,6 @@ std::optional<int> ProgressIn(const std::string& text) {
 bool IsRunning(pid_t id) {
     siginfo_t info{};
     return waitid(P_PID, static_cast<id_t>(id), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
-}
-
-// Keeps the root that runs the tests from passing by the modes of files, as a player's own account cannot: a lock
-// that may not be written or opened then keeps it out too.
-void LikeAPlayersAccount() {
-    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
-    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
-    if (syscall(SYS_capget, &header, rights) != 0) _exit(1);
-    for (const unsigned right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-        rights[right / 32].effective &= ~(1u << right % 32);
-    if (syscall(SYS_capset, &header, rights) != 0) _exit(1);
 }
 
 void FirstCopySaves(int round) {

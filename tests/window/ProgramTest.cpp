@@ -2,6 +2,7 @@
 #include "engine/scene/HexMap.h"
 #include "game/model/Game.h"
 #include "game/model/ScriptableMap.h"
+#include "platform/Renderer.h"
 #include "support/GameTest.h"
 #include "window/VirtualDisplay.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-constexpr WindowSize kWindow;
 
 // Clicks that were rehearsed through the driver, which knows where the controls are. The real program can only be
 // watched from outside: the step has worked when the control that it should bring up looks as it did in rehearsal.
@@ -36,8 +35,10 @@ struct Step {
     bool IsDoneIn(const Bitmap& picture) const { return DifferenceFromGoal(picture) < DifferenceFromGoal(before) / 4; }
 };
 
-glm::ivec2 InWindow(Vec2 screenPoint) {
-    return Vec2{screenPoint.x, Screen::Get().height - screenPoint.y} * (1.0f * kWindow.width / Screen::width);
+// Through the bands that a window of another shape than the screen has.
+glm::ivec2 InWindow(Vec2 screenPoint, WindowSize window) {
+    const Rect box = Letterbox(Screen::Get().Size(), Vec2(window.width, window.height));
+    return Vec2{box.x, box.y} + Vec2{screenPoint.x, Screen::Get().height - screenPoint.y} * (box.width / Screen::width);
 }
 
 Rect ControlRect(const std::string& name) {
@@ -68,15 +69,15 @@ struct ProgramTest : GameTest {
     Step Rehearse(const std::vector<Vec2>& points, const std::string& bringsUp) {
         Step step{.bringsUp = bringsUp, .before = Play().Capture()};
         for (const Vec2 point : points) {
-            step.clicks.push_back(InWindow(point));
+            step.clicks.push_back(InWindow(point, options.size));
             Play().hand.Tap(point);
         }
         Play().Wait(4);
         step.after = Play().Capture();
 
         const Rect control = ControlRect(bringsUp);
-        step.topLeft = InWindow({control.x, control.y + control.height});
-        step.bottomRight = InWindow({control.x + control.width, control.y});
+        step.topLeft = InWindow({control.x, control.y + control.height}, options.size);
+        step.bottomRight = InWindow({control.x + control.width, control.y}, options.size);
         return step;
     }
 };
@@ -92,32 +93,37 @@ TEST_F(ProgramTest, SaysWhyItCannotStart) {
     }
 }
 
-TEST_F(ProgramTest, ClicksLeadFromTheMenuToAPlacedTower) {
+TEST_F(ProgramTest, ClicksLeadFromTheMenuToAPlacedTowerInAWindowOfEitherShape) {
     options.mouse = true;
-    std::vector<Step> steps;
-    steps.push_back(Rehearse({}, "Start Game"));
-    steps.back().before.pixels.assign(steps.back().after.pixels.size(), {0, 0, 0, 255});
-    steps.push_back(Rehearse({ControlPoint("Start Game")}, "Easy"));
-    steps.push_back(Rehearse({ControlPoint("Easy")}, "First Steps"));
-    steps.push_back(Rehearse({ControlPoint("First Steps")}, "More Towers"));
-    steps.push_back(Rehearse({ControlPoint("GUN"), FreeCellPoint()}, "Sell"));
-    ASSERT_EQ(State().towers.size(), 1u);
+    for (const WindowSize window : {WindowSize{540, 960}, WindowSize{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        Quit();
+        options.size = window;
+        std::vector<Step> steps;
+        steps.push_back(Rehearse({}, "Start Game"));
+        steps.back().before.pixels.assign(steps.back().after.pixels.size(), {0, 0, 0, 255});
+        steps.push_back(Rehearse({ControlPoint("Start Game")}, "Easy"));
+        steps.push_back(Rehearse({ControlPoint("Easy")}, "First Steps"));
+        steps.push_back(Rehearse({ControlPoint("First Steps")}, "More Towers"));
+        steps.push_back(Rehearse({ControlPoint("GUN"), FreeCellPoint()}, "Sell"));
+        ASSERT_EQ(State().towers.size(), 1u);
 
-    const VirtualDisplay display(kWindow);
-    Process game(display.Prefix() + Command("--size 540x960"));
-    for (const Step& step : steps) {
-        // A click is made again when it came too early, such as while the portals were opening.
-        bool done = false;
-        for (int attempt = 0; attempt < 6 && !done; ++attempt) {
-            for (const glm::ivec2 point : step.clicks) display.Click(point);
-            done = Eventually([&] { return step.IsDoneIn(display.Capture()); }, 5);
+        const VirtualDisplay display(window);
+        Process game(display.Prefix() + Command(fmt::format("--size {}x{}", window.width, window.height)));
+        for (const Step& step : steps) {
+            // A click is made again when it came too early, such as while the portals were opening.
+            bool done = false;
+            for (int attempt = 0; attempt < 6 && !done; ++attempt) {
+                for (const glm::ivec2 point : step.clicks) display.Click(point);
+                done = Eventually([&] { return step.IsDoneIn(display.Capture()); }, 5);
+            }
+            ASSERT_TRUE(done) << '"' << step.bringsUp << "\" never came up. The log:\n" << folder.Read("log");
         }
-        ASSERT_TRUE(done) << '"' << step.bringsUp << "\" never came up. The log:\n" << folder.Read("log");
-    }
 
-    EXPECT_EQ(game.Terminate(), 0);
-    EXPECT_THAT(folder.Read("log"), HasSubstr("runs silent"));
-    EXPECT_THAT(folder.Read("log"), Not(HasSubstr("error:")));
+        EXPECT_EQ(game.Terminate(), 0);
+        EXPECT_THAT(folder.Read("log"), HasSubstr("runs silent"));
+        EXPECT_THAT(folder.Read("log"), Not(HasSubstr("error:")));
+    }
 }
 
 }  // namespace

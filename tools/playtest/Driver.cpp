@@ -132,7 +132,13 @@ void Driver::Sell(Cell cell) {
     const Entity tower = RequireTower(cell).entity;
     Undisturbed([&] {
         Select(tower, cell);
-        Press("Sell");
+        // The panel refuses a sale that would let enemies walk round for ever by disabling the button.
+        const auto isRefused = [] {
+            const std::optional<Control> sell = FindControl("Sell");
+            return sell && !sell->interactable;
+        };
+        if (!isRefused()) Press("Sell");
+        if (isRefused()) throw Refusal("the tower cannot be sold: enemies could walk round for ever");
         Press("Confirm Sale");
         if (World::Get().Exists(tower)) throw Refusal("the tower was not sold");
     });

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -79,7 +80,7 @@ Vec4 HexColor(const Data& data) {
 
 Data Data::FromText(std::string_view text, std::string source) {
     const auto limitDepth = [&source](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw DataError(source + ": nested too deeply");
+        if (depth > kMaxDepth) throw DataError(source + ": nested too deeply", {source});
         return true;
     };
     try {
@@ -89,7 +90,7 @@ Data Data::FromText(std::string_view text, std::string source) {
         return {document, &document->root};
     } catch (const Json::exception& failure) {
         const std::string_view reason = failure.what();
-        throw DataError(fmt::format("{}:{}", source, reason.substr(reason.find(']') + 1)));
+        throw DataError(fmt::format("{}:{}", source, reason.substr(reason.find(']') + 1)), {source});
     }
 }
 
@@ -136,10 +137,15 @@ std::vector<Data> Data::Items() const {
     return items;
 }
 
-void Data::Fail(std::string_view problem) const {
+void Data::Fail(std::string_view problem, std::vector<std::string> from) const {
     std::string field = PathTo(document->root, Node(*this)).value_or("");
     if (field.starts_with('.')) field.erase(0, 1);
-    throw DataError(fmt::format("{}: {}{}{}", document->source, field, field.empty() ? "" : ": ", problem));
+    std::vector<std::string> files{document->source};
+    for (std::string& file : from) {
+        if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+    }
+    throw DataError(fmt::format("{}: {}{}{}", document->source, field, field.empty() ? "" : ": ", problem),
+                    std::move(files));
 }
 
 const std::string& Data::Source() const {

@@ -14,8 +14,13 @@
 
 namespace hexward {
 
+// A fault in authored data, with the files that it may be in, as the message calls them, such as "UI/Stop.json": the
+// one it was found in first, then any that it may come from. None where no file is to blame.
 struct DataError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit DataError(const std::string& message, std::vector<std::string> files = {})
+        : std::runtime_error(message), files(std::move(files)) {}
+
+    std::vector<std::string> files;
 };
 
 // A type can be read once there is a `void Parse(const Data&, T&)` for it.
@@ -57,8 +62,8 @@ public:
         Parse((*this)[key], value);
     }
 
-    // Throws "file: field: problem".
-    [[noreturn]] void Fail(std::string_view problem) const;
+    // Throws "file: field: problem". `from` are other files that the fault may come from, which `problem` names.
+    [[noreturn]] void Fail(std::string_view problem, std::vector<std::string> from = {}) const;
     // What errors call the text.
     const std::string& Source() const;
     // Whether this is the whole text, and not a part of it.

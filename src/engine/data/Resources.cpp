@@ -28,9 +28,10 @@ std::optional<std::string> Resources::Locate(std::string_view path, std::string_
 
 std::string Resources::ReadFile(std::string_view path, std::string_view extension) const {
     const auto file = Locate(path, extension);
-    if (!file) throw DataError(fmt::format("{}{}: no such asset", path, extension));
+    const std::string name = fmt::format("{}{}", path, extension);
+    if (!file) throw DataError(name + ": no such asset", {name});
     const std::ifstream stream(*file, std::ios::binary);
-    if (!stream) throw DataError(fmt::format("{}{}: cannot be read", path, extension));
+    if (!stream) throw DataError(name + ": cannot be read", {name});
     std::ostringstream contents;
     contents << stream.rdbuf();
     return std::move(contents).str();

@@ -50,7 +50,8 @@ Sprite Sprite::Load(std::string_view path) {
 Sprite Sprite::FromSvg(std::string_view path, std::string_view svg) {
     const Vec2 size = NaturalSize(svg);
     if (!(size.x >= 1 && size.y >= 1 && std::isfinite(size.x + size.y))) {
-        throw DataError(std::string(path) + ".svg: expected an SVG picture with a width and a height");
+        const std::string file = std::string(path) + ".svg";
+        throw DataError(file + ": expected an SVG picture with a width and a height", {file});
     }
     // Each picture is kept once for the whole process, which is why a sprite can be a bare pointer.
     static std::list<Source> known;

@@ -23,9 +23,10 @@ std::error_code FileLock::Take(const std::string& path) {
     do locked = flock(file, LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
     if (locked != 0) {
-        const std::error_code error(errno, std::generic_category());
+        // Whatever else the system answers, it is saying that it cannot lock this file.
+        const std::errc error = errno == EWOULDBLOCK ? std::errc::operation_would_block : std::errc::no_lock_available;
         close(file);
-        return error;
+        return std::make_error_code(error);
     }
     descriptor = file;
     return {};

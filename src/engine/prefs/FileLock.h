@@ -16,13 +16,13 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     // Takes the lock named by the file `path`, making the file if it must, without waiting. A file that may only be
-    // read, or a folder, serves as well; a link does not. Gives std::errc::operation_would_block when another holds it.
+    // read, or a folder, serves as well; a link does not. Gives std::errc::operation_would_block when another holds it,
+    // and std::errc::no_lock_available when the file opened but the system offers no locks for it.
     std::error_code Take(const std::string& path);
     bool IsHeld() const { return descriptor >= 0; }
-
-private:
     void Release();
 
+private:
     int descriptor = -1;
 };
 

@@ -5,18 +5,50 @@
 #include "engine/prefs/FileLock.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace hexward {
 
+// Why this copy saves nothing, or why its last save failed.
+struct SaveTrouble {
+    enum class Kind {
+        // Another running copy has the file.
+        InUseElsewhere,
+        // The lock beside the file is there but may not be opened: one left by a run as another user, say.
+        LockCannotBeOpened,
+        // The system offers no locks where the file is, so another copy could not be seen.
+        NoLocks,
+        // The name leads to a folder, or to something else that is not a file.
+        NotAFile,
+        // The links from the name lead round in a loop.
+        LinksLeadNowhere,
+        // The folder that should hold the file is not there.
+        NoFolder,
+        // A file stands where the folder that should hold the file, or one round it, would be.
+        FileInPlaceOfFolder,
+        // The file may not be written where it is, or the writing failed.
+        CannotWrite,
+    };
+
+    Kind kind{};
+    // What the player may look at and mend: the file, its lock, or the folder that stands in the way.
+    std::string path;
+    // The system's own reason, where it gave one.
+    std::error_code error;
+};
+
 // Every change is written at once, and so that a kill at any moment leaves the old file or the new one whole.
-// Trouble with the file is logged, never thrown: the values are still there in memory.
+// Trouble with the file is logged and kept for the game to tell, never thrown: the values are still there in memory.
 //
 // Of the copies of the game that run on one file, the first to open it is the only one that writes it, for as long as
 // it runs. A later one reads it and keeps its own changes in memory, rather than overwrite the first one's progress
 // with what it read at its start. A copy given a link to the file is one of them.
+//
+// A copy that finds the lock missing and cannot make it, or finds no folder for the file, tries again at each save:
+// nobody else can hold a lock that is not there.
 class Preferences : public Facility<Preferences> {
 public:
     // Reads the file, if it exists. With no path the values live in memory only.
@@ -29,6 +61,8 @@ public:
     bool CannotTellIfInUseElsewhere() const { return cannotTell; }
     // Either of the two: this copy saves nothing.
     bool MayBeInUseElsewhere() const { return inUseElsewhere || cannotTell; }
+    // Why nothing is being saved: found at the start, or by the last save. Empty once a save has gone through.
+    const std::optional<SaveTrouble>& Trouble() const { return trouble; }
 
     bool Contains(std::string_view key) const { return values.contains(key); }
 
@@ -44,6 +78,8 @@ private:
 
     void Set(std::string_view key, Value value);
     void TakeLock();
+    // Whether it is a trouble other than the one already known.
+    bool SetTrouble(SaveTrouble found);
     void Load();
     bool ReadValues();
     void SetFileAside();
@@ -56,6 +92,7 @@ private:
     FileLock lock;
     bool inUseElsewhere = false;
     bool cannotTell = false;
+    std::optional<SaveTrouble> trouble;
 };
 
 }  // namespace hexward

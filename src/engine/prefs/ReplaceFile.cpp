@@ -30,12 +30,17 @@ std::error_code WriteAll(int file, std::string_view contents) {
     return fsync(file) == 0 ? std::error_code() : LastError();
 }
 
+// A name that no other writer can have, made by creating the file: two saves at once never share one.
+int MakeTemporary(const std::string& path, std::string& temporary) {
+    temporary = path + std::string(kTemporaryMark) + std::string(kUniqueLength, 'X');
+    return mkostemp(temporary.data(), O_CLOEXEC);
+}
+
 }  // namespace
 
 std::error_code ReplaceFile(const std::string& path, std::string_view contents) {
-    // A name that no other writer can have, made by creating the file: two saves at once never share one.
-    std::string temporary = path + std::string(kTemporaryMark) + std::string(kUniqueLength, 'X');
-    const int file = mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int file = MakeTemporary(path, temporary);
     if (file < 0) return LastError();
 
     std::error_code error = WriteAll(file, contents);
@@ -43,6 +48,15 @@ std::error_code ReplaceFile(const std::string& path, std::string_view contents) 
     if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = LastError();
     if (error) unlink(temporary.c_str());
     return error;
+}
+
+std::error_code CanReplaceFile(const std::string& path) {
+    std::string temporary;
+    const int file = MakeTemporary(path, temporary);
+    if (file < 0) return LastError();
+    close(file);
+    unlink(temporary.c_str());
+    return {};
 }
 
 bool IsTemporaryOf(const std::string& path, const std::string& name) {

@@ -11,6 +11,9 @@ namespace hexward {
 // can be read and written by its owner alone. After a failure the old file is untouched, and the temporary is gone.
 [[nodiscard]] std::error_code ReplaceFile(const std::string& path, std::string_view contents);
 
+// Whether ReplaceFile could begin: its temporary is made beside `path` and removed again at once.
+[[nodiscard]] std::error_code CanReplaceFile(const std::string& path);
+
 // Whether the file of that name is a temporary that ReplaceFile makes for `path`.
 bool IsTemporaryOf(const std::string& path, const std::string& name);
 

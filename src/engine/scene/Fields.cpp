@@ -3,6 +3,9 @@
 #include "engine/scene/BehaviourTypes.h"
 #include "engine/scene/Scenes.h"
 
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 namespace hexward {
@@ -67,6 +70,19 @@ void Fields::Resolve(const Data& field, Operation& value) const {
     value.holder = object;
     value.type = type;
     value.call = &operation->second;
+    // Found as it loads, and not when the player first presses it: the behaviour that it calls is among what is made
+    // with it, or else in the running scene.
+    ThenCheck([field, holder = Ref(object), type] {
+        SceneObject* at = holder.Get();
+        if (!at) return;
+        const auto has = [type](SceneObject& top) {
+            bool found = false;
+            top.ForEachInTree([&](const SceneObject& one) { found = found || BehaviourNamed(one, type->name); });
+            return found;
+        };
+        if (has(TopOf(*at)) || has(Scenes::Get().Root())) return;
+        field.Fail("there is no " + type->name + " to call" + TopOf(*at).SearchedMakers());
+    });
 }
 
 void Fields::RejectUnread() const {
@@ -79,13 +95,22 @@ void Fields::RejectUnread() const {
 
 SceneObject& Fields::ObjectAt(const Data& field) const {
     const auto path = field.As<std::string>();
+    // It would lead to the top of the tree, the whole dialog or level, which no field means: "." is this object.
+    if (path.empty()) field.Fail("expected the path of an object");
     SceneObject* reached = &object;
+    SceneObject* searched = reached;
     for (std::size_t start = 0; reached && start <= path.size();) {
         const std::size_t end = std::min(path.find('/', start), path.size());
+        searched = reached;
         reached = Step(*reached, std::string_view(path).substr(start, end - start));
         start = end + 1;
     }
-    if (!reached) field.Fail("there is no object \"" + path + "\"" + TopOf(object).NamelessMakers());
+    if (!reached) {
+        const auto makers = TopOf(object).NamelessMakers();
+        field.Fail(
+            "there is no object \"" + path + "\"" + searched->SearchedMakers() + SceneObject::NamelessNote(makers),
+            makers);
+    }
     return *reached;
 }
 

@@ -1,10 +1,9 @@
 // The authored fields of one behaviour, including those that name other objects and operations.
 #pragma once
 
+#include "engine/data/Bounded.h"
 #include "engine/data/Data.h"
 #include "engine/scene/SceneObject.h"
-
-#include <fmt/core.h>
 
 #include <functional>
 #include <optional>
@@ -35,7 +34,11 @@ private:
 
 class Fields {
 public:
-    Fields(SceneObject& object, const std::vector<Data>& layers) : object(object), layers(layers) {}
+    // What is checked once every behaviour made together with this one has read its fields.
+    using Checks = std::vector<std::function<void()>>;
+
+    Fields(SceneObject& object, const std::vector<Data>& layers, Checks& later)
+        : object(object), layers(layers), later(later) {}
 
     std::optional<Data> Find(std::string_view key) const;
 
@@ -54,18 +57,16 @@ public:
     // Leaves `value` as it is when the field is absent. A number, and each number of a vector, lies from `low` to
     // `high`.
     template <class T>
-    void ReadWithin(std::string_view key, T& value, float low, float high) const {
-        const auto field = Find(key);
-        if (!field) return;
-        Resolve(*field, value);
-        if (!IsWithin(value, low, high)) field->Fail(fmt::format("expected numbers from {} to {}", low, high));
+    void ReadWithin(std::string_view key, T& value, std::type_identity_t<NumberOf<T>> low,
+                    std::type_identity_t<NumberOf<T>> high) const {
+        if (const auto field = Find(key)) value = Within<T>(*field, low, high);
     }
 
     // A list that must hold at least one item.
     template <class T>
-    void RequireSome(std::string_view key, std::vector<T>& values) const {
+    void RequireFilled(std::string_view key, std::vector<T>& values) const {
         Require(key, values);
-        if (values.empty()) Find(key)->Fail("expected a list that is not empty");
+        CheckFilled(*Find(key));
     }
 
     // Reads `Parse`-able values, and those that only make sense in a scene: references, operations and lists of them.
@@ -81,7 +82,7 @@ public:
             value = target;
         } else {
             value = target.Find<T>();
-            if (!value) field.Fail("that object lacks the behaviour that this field needs");
+            if (!value) field.Fail("that object lacks the behaviour that this field needs" + target.Makers());
         }
     }
 
@@ -96,19 +97,16 @@ public:
     // Complains about a field that nothing asked for, which is most likely misspelt.
     void RejectUnread() const;
 
-private:
-    static bool IsWithin(float number, float low, float high) { return number >= low && number <= high; }
-    static bool IsWithin(Vec2 numbers, float low, float high) {
-        return IsWithin(numbers.x, low, high) && IsWithin(numbers.y, low, high);
-    }
-    static bool IsWithin(const std::optional<float>& number, float low, float high) {
-        return !number || IsWithin(*number, low, high);
-    }
+    // For what a field asks of another behaviour, which may not have read its own fields yet: `check` runs once all
+    // that are made together have, and throws as a field does.
+    void ThenCheck(std::function<void()> check) const { later.push_back(std::move(check)); }
 
+private:
     SceneObject& ObjectAt(const Data& field) const;
 
     SceneObject& object;
     const std::vector<Data>& layers;
+    Checks& later;
     mutable std::vector<std::string> asked;
 };
 

@@ -97,13 +97,21 @@ SceneObject* SceneObject::Find(std::string_view path) {
 }
 
 SceneObject& SceneObject::At(std::string_view path) {
-    SceneObject* found = Find(path);
-    if (!found && !writtenIn.empty()) {
-        writtenIn.front().Fail(
-            fmt::format("there is no object \"{}\", which the game needs{}", path, NamelessMakers()));
+    if (SceneObject* found = Find(path)) return *found;
+    // Told by the file that made the last object on the way that is there, as that is where the next one is missing.
+    const std::size_t slash = path.find('/');
+    if (slash != std::string_view::npos) {
+        if (SceneObject* step = Find(path.substr(0, slash)); step && !step->writtenIn.empty()) {
+            return step->At(path.substr(slash + 1));
+        }
     }
-    if (!found) throw std::runtime_error(fmt::format("\"{}\" has no object \"{}\"", name, path));
-    return *found;
+    if (!writtenIn.empty()) {
+        const auto makers = NamelessMakers();
+        writtenIn.front().Fail(fmt::format("there is no object \"{}\", which the game needs{}{}", path,
+                                           NamelessNote(makers), ChildMakers()),
+                               makers);
+    }
+    throw std::runtime_error(fmt::format("\"{}\" has no object \"{}\"", name, path));
 }
 
 SceneObject* SceneObject::FindBelow(std::string_view wanted) const {
@@ -117,7 +125,7 @@ SceneObject* SceneObject::FindBelow(std::string_view wanted) const {
     return nullptr;
 }
 
-std::string SceneObject::NamelessMakers() const {
+std::vector<std::string> SceneObject::NamelessMakers() const {
     std::vector<std::string> files;
     std::vector<const SceneObject*> queue{this};
     for (std::size_t next = 0; next < queue.size(); ++next) {
@@ -133,8 +141,47 @@ std::string SceneObject::NamelessMakers() const {
         }
         for (const auto& child : object.children) queue.push_back(child.get());
     }
+    return files;
+}
+
+std::string SceneObject::NamelessNote(const std::vector<std::string>& makers) {
+    if (makers.empty()) return {};
+    return fmt::format(" (an object that is given no name of its own is made from {})", fmt::join(makers, " and "));
+}
+
+std::string SceneObject::Makers() const {
+    std::vector<std::string> files;
+    for (const Data& source : writtenIn) {
+        std::string file = FileOf(source);
+        if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+    }
     if (files.empty()) return {};
-    return fmt::format(" (an object that is given no name of its own is made from {})", fmt::join(files, " and "));
+    return fmt::format(" (it is made from {})", fmt::join(files, " and "));
+}
+
+std::string SceneObject::ChildMakers() const {
+    std::vector<std::string> files;
+    for (const auto& child : children) {
+        if (child->writtenIn.empty()) continue;
+        std::string file = FileOf(child->writtenIn.front());
+        if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+    }
+    if (files.empty()) return {};
+    return fmt::format(" (the objects that it holds are made from {})", fmt::join(files, " and "));
+}
+
+std::string SceneObject::SearchedMakers() const {
+    std::vector<std::string> files;
+    std::vector<const SceneObject*> queue{this};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        for (const Data& source : queue[next]->writtenIn) {
+            std::string file = FileOf(source);
+            if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+        }
+        for (const auto& child : queue[next]->children) queue.push_back(child.get());
+    }
+    if (files.empty()) return {};
+    return fmt::format(" (it was looked for in what {} make)", fmt::join(files, " and "));
 }
 
 Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {

@@ -61,9 +61,19 @@ public:
     // The nearest object of that name at any depth below.
     SceneObject* FindBelow(std::string_view wanted) const;
     // For a name that a path missed: the files that gave objects at or below this one no name of their own, so that
-    // they have none or their template's, as " (an object that is given no name of its own is made from
-    // UI/Panel.json)", or nothing.
-    std::string NamelessMakers() const;
+    // they have none or their template's.
+    std::vector<std::string> NamelessMakers() const;
+    // Those files as " (an object that is given no name of its own is made from UI/Panel.json)", or nothing.
+    static std::string NamelessNote(const std::vector<std::string>& makers);
+    // For a field that found this object lacking: the files that wrote it, as " (it is made from UI/Panel.json)", since
+    // the fault may lie in one of them rather than in the field.
+    std::string Makers() const;
+    // For a name that a search below this object missed: the files that wrote what was searched, as " (it was looked
+    // for in what Scenes/Menu.json and UI/Panel.json make)", since one of them may have lost it.
+    std::string SearchedMakers() const;
+    // For a name that a path missed among this object's children: the files that made them, any of which may have
+    // renamed the one that the game looks for.
+    std::string ChildMakers() const;
 
     const Behaviours& GetBehaviours() const { return behaviours; }
 

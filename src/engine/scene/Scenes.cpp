@@ -97,11 +97,13 @@ void Scenes::Build(const ObjectRecipe& recipe, SceneObject& object, Loading& loa
 }
 
 void Scenes::ReadFields(const Loading& loading) {
+    Fields::Checks later;
     for (const auto& [behaviour, attached, recipe] : loading) {
-        const Fields fields(behaviour->Object(), attached->layers);
+        const Fields fields(behaviour->Object(), attached->layers, later);
         behaviour->Load(fields);
         fields.RejectUnread();
     }
+    for (const auto& check : later) check();
 }
 
 void Scenes::CheckUsable(const Loading& loading, const SceneObject& top) {
@@ -123,7 +125,8 @@ void Scenes::CheckUsable(const Loading& loading, const SceneObject& top) {
             std::string file = FileOf(*source);
             if (file != FileOf(use) && std::ranges::find(parts, file) == parts.end()) parts.push_back(std::move(file));
         }
-        use.Fail(parts.empty() ? problem : fmt::format("{} (it comes from {})", problem, fmt::join(parts, " and ")));
+        use.Fail(parts.empty() ? problem : fmt::format("{} (it comes from {})", problem, fmt::join(parts, " and ")),
+                 parts);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include "engine/data/Bounded.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/BehaviourTypes.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +16,8 @@ namespace {
 
 // Only templates that include each other in a circle get this deep.
 constexpr int kMaxIncludeDepth = 16;
+// Far more than any layout holds, and few enough that a screen of them is made and drawn at once.
+constexpr std::size_t kMaxChildren = 100;
 
 ObjectRecipe* FindBelow(ObjectRecipe& recipe, std::string_view name) {
     const auto direct = std::ranges::find(recipe.children, name, &ObjectRecipe::name);
@@ -43,7 +46,7 @@ void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth);
 // user every time, so that a part that many layouts share is one fault, told once.
 struct Included {
     std::optional<Data> data;
-    std::string failure;
+    std::optional<DataError> failure;
 };
 
 // An empty file makes an object that nothing can use.
@@ -61,11 +64,11 @@ Data LoadIncluded(const Data& field) {
         try {
             read->data = WholeObject(resources.LoadData(ResourcePathOf(field, ".json")));
         } catch (const DataError& failure) {
-            read->failure = failure.what();
+            read->failure = failure;
         }
         return read;
     });
-    if (!included->data) throw DataError(included->failure);
+    if (!included->data) throw *included->failure;
     return *included->data;
 }
 
@@ -81,7 +84,14 @@ void ApplyOverrides(const Data& overrides, ObjectRecipe& recipe, int includeDept
 void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth) {
     if (const auto base = data.Find("template")) {
         if (includeDepth == kMaxIncludeDepth) base->Fail("templates include each other");
-        Apply(LoadIncluded(*base), recipe, includeDepth + 1);
+        const Data included = LoadIncluded(*base);
+        try {
+            Apply(included, recipe, includeDepth + 1);
+        } catch (const DataError& refused) {
+            // Told by the field that names it as well: the file may be sound, and the field point to one of another
+            // kind.
+            base->Fail(fmt::format("what it names is refused: {}", refused.what()));
+        }
     }
     for (const auto& [key, value] : data.Members()) {
         if (key == "name") {
@@ -95,6 +105,7 @@ void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth) {
         } else if (key == "scale") {
             recipe.scale = value.IsNumber() ? Vec3{value.As<float>()} : Vec3{value.As<Vec2>(), 1};
         } else if (key == "children") {
+            RequireAtMost(value, kMaxChildren);
             for (const Data& child : value.Items()) Apply(child, recipe.children.emplace_back(), includeDepth);
         } else if (key == "overrides") {
             ApplyOverrides(value, recipe, includeDepth);
@@ -138,10 +149,10 @@ void Template::CheckFields() const {
         try {
             Check(false);
         } catch (const DataError& failure) {
-            recipe->fault = failure.what();
+            recipe->fault = failure;
         }
     }
-    if (!recipe->fault.empty()) throw DataError(recipe->fault);
+    if (recipe->fault) throw *recipe->fault;
 }
 
 void Template::CheckScreen() const {

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ struct ObjectRecipe {
     std::vector<ObjectRecipe> children;
     // What its check found, once: a template that code makes again and again is one fault.
     mutable bool checked = false;
-    mutable std::string fault;
+    mutable std::optional<DataError> fault;
 };
 
 class Template {

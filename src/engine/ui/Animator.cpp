@@ -1,9 +1,10 @@
 #include "engine/ui/Animator.h"
 
 #include "engine/core/Clock.h"
+#include "engine/data/Bounded.h"
 
+#include <fmt/core.h>
 #include <glm/common.hpp>
-#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <utility>
@@ -11,8 +12,11 @@
 namespace hexward {
 namespace {
 
-Vec2 NumberOrPair(const Data& data) {
-    return data.IsNumber() ? Vec2{data.As<float>()} : data.As<Vec2>();
+// Longer than any look needs, and far from what a float loses count of.
+constexpr float kLongestSeconds = 24 * 60 * 60;
+
+Vec2 NumberOrPair(const Data& data, float low, float high) {
+    return data.IsNumber() ? Vec2{Within<float>(data, low, high)} : Within<Vec2>(data, low, high);
 }
 
 }  // namespace
@@ -30,7 +34,6 @@ void Animator::Track::Show(float time) const {
 }
 
 void Animator::Load(const Fields& fields) {
-    std::optional<Data> authored;
     fields.Require("states", authored);
     for (const auto& [name, state] : authored->Members()) states.emplace(name, LoadState(fields, state));
     fields.Read("play", firstState);
@@ -51,24 +54,27 @@ Animator::State Animator::LoadState(const Fields& fields, const Data& data) cons
 }
 
 Animator::Track Animator::LoadTrack(const Fields& fields, const Data& data) const {
-    Track track{.target = Object().Find<UiRect>(), .from = NumberOrPair(data["from"]), .to = NumberOrPair(data["to"])};
+    Track track{.target = Object().Find<UiRect>()};
     if (!track.target || data.Find("target")) fields.Resolve(data["target"], track.target);
     data.Require("property", track.property);
-    data.Require("seconds", track.seconds);
-    data.Read("delay", track.delay);
-    data.Read("ease", track.ease);
     // Seen through, or lost off the canvas, whatever the rest of the file says.
-    const auto beyond = [&](Vec2 value) {
-        if (track.property == AnimatedProperty::Opacity) return value.x < 0 || value.x > 1;
-        return glm::any(glm::greaterThan(glm::abs(value), Vec2{kFarthestOnCanvas}));
-    };
-    for (const char* end : {"from", "to"}) {
-        if (beyond(NumberOrPair(data[end]))) data[end].Fail("expected a value that leaves the object in sight");
-    }
+    const bool isOpacity = track.property == AnimatedProperty::Opacity;
+    const float low = isOpacity ? 0 : -kFarthestOnCanvas;
+    const float high = isOpacity ? 1 : kFarthestOnCanvas;
+    track.from = NumberOrPair(data["from"], low, high);
+    track.to = NumberOrPair(data["to"], low, high);
     // One that stays where it starts moves nothing, and one that stays seen through hides its target for good.
     if (track.from == track.to) data.Fail("expected a track whose \"from\" and \"to\" differ");
-    if (track.seconds < 0 || track.delay < 0) data.Fail("expected times of 0 or more");
+    track.seconds = Within<float>(data["seconds"], 0, kLongestSeconds);
+    ReadWithin(data, "delay", track.delay, 0, kLongestSeconds);
+    data.Read("ease", track.ease);
     return track;
+}
+
+void Animator::RequireState(std::string_view name) const {
+    if (states.contains(name)) return;
+    if (authored) authored->Fail(fmt::format("there is no state \"{}\", which the game plays", name));
+    throw std::runtime_error("the animator has no state \"" + std::string(name) + "\"");
 }
 
 void Animator::OnCreate() {

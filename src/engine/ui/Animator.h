@@ -6,6 +6,7 @@
 #include "engine/ui/UiRect.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class Animator : public Behaviour {
 public:
     // From its beginning, in place of the state that was playing. Throws for an unknown name.
     void Play(std::string_view name);
+    // Throws, naming the file that holds the states, unless there is one of that name. For the fields of those that
+    // play it, so that a state that was left out is told of as the file loads and not as the player waits for it.
+    void RequireState(std::string_view name) const;
 
 private:
     struct Track {
@@ -50,6 +54,7 @@ private:
     void ShowCurrent() const;
 
     std::map<std::string, State, std::less<>> states;
+    std::optional<Data> authored;
     std::string firstState;
     const State* current = nullptr;
     float time = 0;

@@ -25,13 +25,13 @@ float ShareBefore(TextAlign align) {
 
 void Label::Load(const Fields& fields) {
     fields.Read("text", text);
-    fields.ReadWithin("size", size, 0, kFarthestOnCanvas);
+    // Smaller than a canvas unit, a letter is too small to be seen.
+    fields.ReadWithin("size", size, 1, kFarthestOnCanvas);
     fields.Read("color", color);
     fields.Read("bold", bold);
     fields.Read("glow", glow);
     fields.Read("align", align);
     fields.Read("wrap", wrap);
-    if (size <= 0) fields.Find("size")->Fail("must be above 0");
 }
 
 const std::vector<TextLine>& Label::LinesAt(float width, float fontSize) const {

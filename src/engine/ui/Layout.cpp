@@ -1,10 +1,8 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/data/Bounded.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/UiRect.h"
-
-#include <fmt/core.h>
-#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 
@@ -17,10 +15,8 @@ void LayoutElement::Load(const Fields& fields) {
 }
 
 void Parse(const Data& data, Padding& padding) {
-    const Vec4 sides = data.IsNumber() ? Vec4{data.As<float>()} : data.As<Vec4>();
-    if (glm::any(glm::greaterThan(glm::abs(sides), Vec4{kFarthestOnCanvas}))) {
-        data.Fail(fmt::format("expected numbers from {} to {}", -kFarthestOnCanvas, kFarthestOnCanvas));
-    }
+    const Vec4 sides = data.IsNumber() ? Vec4{Within<float>(data, -kFarthestOnCanvas, kFarthestOnCanvas)}
+                                       : Within<Vec4>(data, -kFarthestOnCanvas, kFarthestOnCanvas);
     padding = {sides.x, sides.y, sides.z, sides.w};
 }
 
@@ -58,7 +54,7 @@ void GridLayout::Load(const Fields& fields) {
     fields.Read("padding", padding);
     fields.ReadWithin("cellSize", cellSize, 0, kFarthestOnCanvas);
     fields.ReadWithin("spacing", spacing, -kFarthestOnCanvas, kFarthestOnCanvas);
-    fields.ReadWithin("columns", columns, 0, kFarthestOnCanvas);
+    fields.ReadWithin("columns", columns, 0, static_cast<int>(kFarthestOnCanvas));
 }
 
 int GridLayout::CountBefore(const UiRect* child) const {

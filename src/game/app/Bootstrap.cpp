@@ -6,10 +6,19 @@
 #include "game/app/GameController.h"
 #include "game/board/PortalController.h"
 #include "game/board/Utils.h"
+#include "game/dialogs/Dialog.h"
 #include "game/dialogs/DialogService.h"
+#include "game/dialogs/SaveAlert.h"
 #include "game/dialogs/TutorialService.h"
+#include "game/effects/FXManager.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/hud/LifeController.h"
+#include "game/hud/MainMenuController.h"
+#include "game/hud/MoneyController.h"
+#include "game/hud/TowerLoaderManager.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/model/LevelTemplate.h"
 #include "game/services/EnemyService.h"
 #include "game/services/GameUnlockTresholdsService.h"
 #include "game/services/LoadPrefabSystem.h"
@@ -22,6 +31,9 @@ namespace hexward {
 namespace {
 
 constexpr std::string_view kDefaultLevel = "Levels/Levels/Default_Level";
+const LevelTemplate kStartPortal("Effects/start_portal");
+const LevelTemplate kEndPortal("Effects/end_portal");
+constexpr std::string_view kDialogCanvas = "Canvas - [Dialogs]";
 constexpr int kPortalDelayMs = 200;
 // The bottom menu's height, in canvas units.
 constexpr float kMenuHeight = 225;
@@ -49,7 +61,12 @@ void PaintTile(const TileMap& tile, std::vector<TileMap>& portals) {
 void CheckTemplates() {
     for (const PrefabType kind : kEnumValues<PrefabType>) {
         if (World::Get().Exists(LoadPrefabSystem::GetPrefab(kind))) continue;
-        throw DataError(fmt::format("Scenes/Level.json: no entity template is baked for {}", NameOf(kind)));
+        constexpr std::string_view kScene = "Scenes/Level.json";
+        // Told by the files of the level's templates, where the list of them is.
+        const SceneObject* templates = Scenes::Get().Root().Find("Templates");
+        throw DataError(fmt::format("{}: no entity template is baked for {}{}", kScene, NameOf(kind),
+                                    templates ? templates->Makers() : ""),
+                        {std::string(kScene)});
     }
 }
 
@@ -73,6 +90,7 @@ void Bootstrap::InitializeBeforeSceneLoad() {
     Scenes::Get().sceneChanged.Subscribe(run, onActiveSceneChange);
     Game::dialogService = std::make_shared<DialogService>();
     Game::tutorialService = std::make_shared<TutorialService>();
+    SaveAlert::Watch();
     PlayerDataService::Initialize(false);
     GameUnlockTresholdsService::Initialize();
 }
@@ -91,9 +109,11 @@ void Bootstrap::onLoadScene(const std::string& scene) {
     Game::isGameScene = false;
     GameEvents::isGameLoaded.Publish(false);
     SoundController::muteState = Game::GetMuteState();
-    Game::canvasDialog = SceneObjectAt("Canvas - [Dialogs]").Get<Canvas>();
-    if (scene != "Level") return;
-
+    Game::canvasDialog = {};
+    if (scene != "Level") {
+        Game::canvasDialog = SceneObjectAt(kDialogCanvas).Get<Canvas>();
+        return;
+    }
     Game::isGameScene = true;
     AsLoadingStep(InitGameScene);
 }
@@ -101,14 +121,28 @@ void Bootstrap::onLoadScene(const std::string& scene) {
 void Bootstrap::InitGameScene() {
     // Without these a level could be neither played nor left. Their fault was told when the game started.
     GameUnlockTresholdsService::RequireLoaded();
+    // Without it no pause, win or loss could be shown, and the level could not be left.
+    Game::canvasDialog = SceneObjectAt(kDialogCanvas).Get<Canvas>();
     // Without it Escape would never pause the level.
     SceneBehaviour<GameController>("Controller");
-    // What the level makes as the player builds, selects and upgrades, which may be late in the level: a fault in one
-    // would show at every tap, and the upgrade overlay hides its tower until it is done. Read through now, down to the
-    // looks of their effects.
-    for (const char* made : {"--Mouse ZONE--", "neon", "towerSelected2", "UPGRADE_TOWER"}) {
-        Template::Load(made).CheckFields();
+    // Without these no wave would come, no shot would show, and the level would begin with no lives and no money.
+    SceneBehaviour<EnemySpawner>("Spawner");
+    SceneBehaviour<FXManager>("Effects");
+    SceneBehaviour<LifeController>("Canvas/Header/Lives");
+    SceneBehaviour<MoneyController>("Canvas/Header/Money");
+    // Without it no upgrade could show its progress.
+    SceneBehaviour<TowerLoaderManager>("Canvas/--- MENUS ---/Info [Tower]/Loaders");
+    // Without these no wave could be started, nor a tower chosen beyond the bar.
+    const SceneObject& bar = SceneBehaviour<MainMenuController>("Canvas/--- MENUS ---/Main [Towers]").Object();
+    for (const auto& [behaviour, operation] :
+         {std::pair{"EnemySpawner", "OnStartGame"}, std::pair{"MainMenuController", "OnMoreTowers"}}) {
+        if (HasButtonFor(Scenes::Get().Root(), behaviour, operation)) continue;
+        throw DataError(fmt::format("Scenes/Level.json: no button calls {}.{}, which the player needs{}", behaviour,
+                                    operation, bar.Makers()));
     }
+    // What the level makes as the player builds, selects and upgrades, which may be late in the level: a fault in one
+    // would show at every tap, and the upgrade overlay hides its tower until it is done.
+    LevelTemplate::CheckAll();
     for (const DialogsTypes kind : {DialogsTypes::STOP_GAME, DialogsTypes::WIN_GAME, DialogsTypes::GAME_OVER}) {
         Game::dialogService->RequireLayout(kind);
     }
@@ -142,8 +176,8 @@ void Bootstrap::OpenPortals(const std::vector<TileMap>& portals) {
     for (const TileMap& portal : portals) {
         PortalController& effect =
             portal.type == TileType::PORTAL_END
-                ? GeneratePortalEffect(portal, *Game::tileMap.end, "Effects/end_portal", TileName::kEnd)
-                : GeneratePortalEffect(portal, *Game::tileMap.start, "Effects/start_portal", TileName::kStart);
+                ? GeneratePortalEffect(portal, *Game::tileMap.end, kEndPortal.Path(), TileName::kEnd)
+                : GeneratePortalEffect(portal, *Game::tileMap.start, kStartPortal.Path(), TileName::kStart);
         // They all open together, so one sound serves for all.
         if (&portal == &portals.front()) {
             effect.onSound.Subscribe(effect, [](Empty) { SoundController::Instance().Play("open_portal"); });

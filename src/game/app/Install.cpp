@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/app/Bootstrap.h"
 #include "game/model/Baking.h"
+#include "game/model/Game.h"
 
 namespace hexward {
 
@@ -25,7 +26,8 @@ void InstallGame() {
     // once it fails.
     Scenes::Get().Load("Menu");
     Scenes::Get().LoadRequested();
-    if (Scenes::Get().ActiveName().empty()) Application::Get().Quit();
+    // Nor, without the canvas that dialogs open on, could it offer a level.
+    if (Scenes::Get().ActiveName().empty() || !Game::canvasDialog) Application::Get().Quit();
 }
 
 }  // namespace hexward

@@ -4,6 +4,8 @@
 #include "game/board/NodeFilters.h"
 #include "game/model/Records.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace hexward {
@@ -40,6 +42,14 @@ public:
             const Node& neighbour = GetNode({SaturatingAdd(pos.x, step.x), SaturatingAdd(pos.y, step.y)});
             if (neighbour.isWalkable) visit(neighbour);
         }
+    }
+    // The positions around `pos`, in the order above, inside the grid or not.
+    static std::array<Point, 6> NeighboursOf(Point pos) {
+        std::array<Point, 6> around;
+        std::ranges::transform(pos.y & 1 ? kOddRowNeighbours : kEvenRowNeighbours, around.begin(), [pos](Point step) {
+            return Point{SaturatingAdd(pos.x, step.x), SaturatingAdd(pos.y, step.y)};
+        });
+        return around;
     }
 
     // Whether every node of `from`, walkable or not, has a way to some node of `to`. It takes one walk over the nodes

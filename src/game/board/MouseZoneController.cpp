@@ -1,13 +1,16 @@
 #include "game/board/MouseZoneController.h"
 
+#include "engine/ecs/World.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvases.h"
+#include "game/board/Grid.h"
 #include "game/board/Utils.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/model/LevelTemplate.h"
 #include "game/services/TowerService.h"
 
 #include <algorithm>
@@ -15,7 +18,28 @@
 namespace hexward {
 namespace {
 
+const LevelTemplate kHighlight("neon");
+
 constexpr Vec3 kOutOfSight{-1000, -1000, 0};
+
+CostMaps WithTowerOn(Cell cell, const CostMaps& maps) {
+    CostMaps walled;
+    walled.reserve(maps.size());
+    for (const CostMap& map : maps) walled.push_back(Utils::WithWall(map, Utils::FindPoint(Vec3{cell, 0}, map)));
+    return walled;
+}
+
+// Whether an enemy that walks on from that cell could not reach the map's end portal. On a tower's cell, it steps on to
+// any of its neighbours.
+bool HasNoWayOn(Cell cell, const CostMap& map) {
+    const Point point = Utils::FindPoint(Vec3{cell, 0}, map);
+    if (point == Point::kNull) return false;
+    const auto isCutOff = [&map](Point at) {
+        return map.Contains(at.x, at.y) && map.At(at.x, at.y).empty && map.At(at.x, at.y).endCost < 0;
+    };
+    if (map.At(point.x, point.y).empty) return isCutOff(point);
+    return std::ranges::any_of(Grid::NeighboursOf(point), isCutOff);
+}
 
 bool IsAmong(Cell cell, const std::vector<TileBasePosition>& tiles) {
     return std::ranges::find(tiles, Vec3{cell, 0}, &TileBasePosition::CellPosition) != tiles.end();
@@ -42,6 +66,17 @@ bool MouseZoneController::PathIsPossible(Cell cell, const CostMaps& maps) {
     });
 }
 
+bool MouseZoneController::ShutsInAnEnemy(const CostMaps& maps, const CostMaps& walled) {
+    for (auto [enemy, info, transform, path] : Game::Entities().Query<EnemyInfo, LocalTransform, PathFollow>()) {
+        const auto portal = static_cast<std::size_t>(info.endPortalIndex);
+        if (info.endPortalIndex < 0 || portal >= maps.size() || portal >= walled.size()) continue;
+        // It takes its next step from the cell that it is walking to, or else from the one where it stands.
+        const Cell next = HexMap::WorldToCell(path.end ? transform.position : path.point);
+        if (HasNoWayOn(next, walled[portal]) && !HasNoWayOn(next, maps[portal])) return true;
+    }
+    return false;
+}
+
 void MouseZoneController::Load(const Fields& fields) {
     fields.Require("circleZoneTransform", circleZoneTransform);
     fields.Require("circleZone", circleZone);
@@ -54,7 +89,7 @@ void MouseZoneController::Load(const Fields& fields) {
 
 void MouseZoneController::Start() {
     tileMap = Game::tileMap.game;
-    highlight = Template::Load("neon");
+    highlight = kHighlight.Load();
     GameEvents::tileMap.Subscribe(*this, [this](const CostMaps& published) {
         maps = published;
         // The old verdict was about another board.
@@ -110,9 +145,11 @@ bool MouseZoneController::IsCandidate(Cell cell) const {
 bool MouseZoneController::KeepsPathsOpen(Cell cell) {
     if (last != cell) {
         last = cell;
-        pathPossible = PathIsPossible(cell, maps);
+        walled = WithTowerOn(cell, maps);
+        pathPossible = std::ranges::all_of(walled, Utils::LetsEveryEnemyArrive);
     }
-    return pathPossible;
+    // The enemies walk on while the cell is held.
+    return pathPossible && !ShutsInAnEnemy(maps, walled);
 }
 
 void MouseZoneController::ShowAccepted(Cell cell) {

@@ -31,6 +31,9 @@ public:
     // Whether, with that cell built on, every start portal would keep a way to every end portal, and every enemy would
     // still arrive.
     static bool PathIsPossible(Cell cell, const CostMaps& maps);
+    // Whether a tower would leave some enemy under way that has a way to its end portal on `maps` with none on
+    // `walled`, the same maps with the tower. It would walk to and fro where it is for ever.
+    static bool ShutsInAnEnemy(const CostMaps& maps, const CostMaps& walled);
 
 private:
     void Load(const Fields& fields) override;
@@ -60,9 +63,11 @@ private:
     Template highlight;
     Ref<SceneObject> neon;
     CostMaps maps;
-    // The cell that `pathPossible` is about.
+    // The cell that `pathPossible` and `walled` are about.
     std::optional<Cell> last;
     bool pathPossible = false;
+    // The maps with a tower on that cell.
+    CostMaps walled;
     bool pressIsOnDialog = false;
 };
 

@@ -62,7 +62,11 @@ void Utils::ClearTileMap(HexMap& tileMap) {
 }
 
 CostMaps Utils::MapCalculateCost() {
-    CostMaps maps(Game::endTiles.size(), GetMap());
+    return MapCalculateCost(GetMap());
+}
+
+CostMaps Utils::MapCalculateCost(const CostMap& cells) {
+    CostMaps maps(Game::endTiles.size(), cells);
     for (int endIndex = 0; CostMap & map : maps) {
         CalculateCostToEndHex(map, endIndex++);
         CalculateCostToStartHex(map);
@@ -153,8 +157,9 @@ CostMap Utils::WithWall(const CostMap& map, Point wall) {
 void Utils::CheckPortalsConnect(const CostMaps& maps) {
     const ScriptableLevel& level = Game::CurrentLevel();
     const auto refuse = [&level](std::string_view field, std::string_view portal, Vec3 cell, std::string_view why) {
-        throw DataError(fmt::format("{}.json: map.{}: the {} portal at ({}, {}) {}", level.path, field, portal, cell.x,
-                                    cell.y, why));
+        const std::string file = level.path + ".json";
+        throw DataError(
+            fmt::format("{}: map.{}: the {} portal at ({}, {}) {}", file, field, portal, cell.x, cell.y, why), {file});
     };
     for (const CostMap& map : maps) {
         for (const auto& [tiles, portal] : {std::pair{&Game::startTiles, "start"}, std::pair{&Game::endTiles, "end"}}) {

@@ -19,6 +19,8 @@ public:
 
     // One map for each end portal, of the board as it is now.
     static CostMaps MapCalculateCost();
+    // The same over the cells of a map from `GetMap`, which may have been changed.
+    static CostMaps MapCalculateCost(const CostMap& cells);
     // The board's cells, with no cost yet. It begins on an even row, so that a row's index is odd when the row is: an
     // odd lowest row is left out.
     static CostMap GetMap();

@@ -12,14 +12,23 @@
 #include <algorithm>
 
 namespace hexward {
-namespace {
-
 bool HasButtonFor(const SceneObject& object, std::string_view behaviour, std::string_view operation) {
     if (!object.IsActive()) return false;
     if (const auto* button = object.Find<Button>(); button && button->OnClick().Calls(behaviour, operation))
         return true;
     return std::ranges::any_of(object.GetChildren(),
                                [&](const auto& child) { return HasButtonFor(*child, behaviour, operation); });
+}
+
+namespace {
+
+// Within `top`, a parent is drawn before its children, and they in their order.
+bool DrawnAfter(SceneObject& top, const SceneObject& later, const SceneObject& earlier) {
+    const SceneObject* first = nullptr;
+    top.ForEachInTree([&](const SceneObject& object) {
+        if (!first && (&object == &later || &object == &earlier)) first = &object;
+    });
+    return first == &earlier;
 }
 
 }  // namespace
@@ -37,6 +46,12 @@ std::string Dialog::Unusable() const {
 void Dialog::Load(const Fields& fields) {
     fields.Read("panel", panel);
     fields.Read("backdrop", backdrop);
+    // What it animates, when it names no panel, and what takes its taps: without it, it could neither come nor go.
+    Object().Get<UiRect>();
+    // Drawn over the panel, it would dim the panel's controls and take their taps.
+    if (panel && backdrop && DrawnAfter(Object(), backdrop->Object(), panel->Object())) {
+        fields.Find("backdrop")->Fail("expected an object that comes before the panel, which it would cover");
+    }
 }
 
 void Dialog::OnCreate() {

@@ -10,6 +10,9 @@
 
 namespace hexward {
 
+// Whether an active button at or below `object` calls that operation of that behaviour.
+bool HasButtonFor(const SceneObject& object, std::string_view behaviour, std::string_view operation);
+
 class Dialog : public Behaviour {
 public:
     // The zoom or the slide that shows it has finished.

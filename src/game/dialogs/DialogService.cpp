@@ -15,22 +15,6 @@
 #include <algorithm>
 
 namespace hexward {
-namespace {
-
-// The files that a complaint names, such as "UI/Common/Panel.json", less `own`.
-std::vector<std::string> PartsNamed(std::string_view complaint, std::string_view own) {
-    constexpr std::string_view kExtension = ".json";
-    std::vector<std::string> parts;
-    for (std::size_t end = complaint.find(kExtension); end != std::string_view::npos;
-         end = complaint.find(kExtension, end + 1)) {
-        const std::size_t start = complaint.find_last_of(" (\"", end) + 1;
-        const std::string_view file = complaint.substr(start, end + kExtension.size() - start);
-        if (file != own) parts.emplace_back(file);
-    }
-    return parts;
-}
-
-}  // namespace
 
 std::string_view DialogService::TemplatePath(DialogsTypes kind) {
     static constexpr auto kPaths =
@@ -58,8 +42,10 @@ DialogService::DialogService() {
             layout.Require(ControllerName(kind));
             layout.CheckScreen();
         } catch (const DataError& failure) {
-            failures[IndexOf(kind)] = failure.what();
-            const auto parts = PartsNamed(failure.what(), std::string(TemplatePath(kind)) + ".json");
+            failures[IndexOf(kind)] = failure;
+            // The files that the fault may be in, other than the layout's own.
+            std::vector<std::string> parts = failure.files;
+            std::erase(parts, std::string(TemplatePath(kind)) + ".json");
             const auto isTold = [&](const std::string& part) { return std::ranges::find(told, part) != told.end(); };
             const bool again = isTold(failure.what()) || std::ranges::any_of(parts, isTold);
             told.emplace_back(failure.what());
@@ -70,7 +56,7 @@ DialogService::DialogService() {
 }
 
 void DialogService::RequireLayout(DialogsTypes kind) const {
-    if (const auto& failure = failures[IndexOf(kind)]) throw DataError(*failure);
+    if (const auto& failure = failures[IndexOf(kind)]) throw *failure;
 }
 
 bool DialogService::isOpenDialog(DialogsTypes kind) const {

@@ -91,7 +91,7 @@ private:
 
     std::vector<DialogsTypes> openDialogs;
     // By kind: why its layout could not be read.
-    std::array<std::optional<std::string>, kEnumCount<DialogsTypes>> failures;
+    std::array<std::optional<DataError>, kEnumCount<DialogsTypes>> failures;
     // Outlasts the openers, which may end with their scene before their dialog answers.
     Lifetime lifetime;
 };

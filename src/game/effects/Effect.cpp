@@ -15,7 +15,7 @@ void Parse(const Data& data, Effect& effect) {
     data.Require("effectName", effect.effectName);
     data.Require("effect", effect.pooledObjects.source);
     // Made ahead, as the level loads: more than a board could ever show at once is a damaged number.
-    ReadUpTo(data, "count", effect.count, kMostPooled);
+    ReadWithin(data, "count", effect.count, 0, kMostPooled);
     data.Read("totalDuration", effect.totalDuration);
 }
 

@@ -10,6 +10,8 @@
 #include "game/effects/TextRendererParticleSystem.h"
 #include "game/effects/WormHoleController.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace hexward {
@@ -17,17 +19,26 @@ namespace {
 
 constexpr float kTextSize = 0.5f;
 constexpr double kTextSeconds = 1;
+// The pooled effects that the game shows by name.
+constexpr std::string_view kShownByTheGame[] = {
+    "hit", "death", "muzzle_sniper", "hit_enemy_electric_explosion", "life", "enemy_title_health"};
 
 }  // namespace
 
 void FXManager::Load(const Fields& fields) {
-    fields.Read("effects", effects);
-    fields.Read("laser", laser);
-    fields.Read("bolt", boltManager.source);
-    fields.Read("flame", flameManager.source);
-    fields.Read("freeze", freezeManager.source);
-    fields.Read("wormHole", wormHoleControllerManager.source);
-    fields.Read("impulse", impulseManager.source);
+    fields.Require("effects", effects);
+    // Each is asked for by name as the level plays: one that is missing is told of now, not left unseen.
+    for (const std::string_view name : kShownByTheGame) {
+        if (std::ranges::find(effects, name, &Effect::effectName) == effects.end()) {
+            fields.Find("effects")->Fail(fmt::format("there is no effect \"{}\", which the game shows", name));
+        }
+    }
+    fields.Require("laser", laser);
+    fields.Require("bolt", boltManager.source);
+    fields.Require("flame", flameManager.source);
+    fields.Require("freeze", freezeManager.source);
+    fields.Require("wormHole", wormHoleControllerManager.source);
+    fields.Require("impulse", impulseManager.source);
     fields.Require("stringParticle", stringParticleManager.source);
     // Most are made only at their first use, which for a weapon may be late in the level. Read through now, down to the
     // looks of their effects, a fault in one refuses the level at once instead of failing at every shot.

@@ -6,6 +6,8 @@
 #include "game/model/GameEvents.h"
 #include "game/model/ScriptableLevel.h"
 
+#include <algorithm>
+
 namespace hexward {
 
 void LifeController::Load(const Fields& fields) {
@@ -21,7 +23,8 @@ void LifeController::SetLife(int value) {
     life = value;
     GameEvents::life.Publish(life);
     Game::life = life;
-    liveText->text = std::to_string(life);
+    // Several may get through together, and past the last life the player has none to owe.
+    liveText->text = std::to_string(std::max(life, 0));
 }
 
 }  // namespace hexward

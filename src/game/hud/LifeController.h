@@ -1,4 +1,5 @@
-// Counts and shows the lives. It has no floor: the spawner decides when the game is over.
+// Counts and shows the lives. The count has no floor, for the spawner decides when the game is over; what is shown
+// stops at 0.
 #pragma once
 
 #include "engine/ui/Label.h"

@@ -2,11 +2,14 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/ecs/World.h"
+#include "engine/scene/HexMap.h"
 #include "engine/ui/Tweens.h"
+#include "game/board/Utils.h"
 #include "game/hud/TowerLoaderManager.h"
 #include "game/hud/TowerStatisticController.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/model/LevelTemplate.h"
 #include "game/model/Tags.h"
 #include "game/services/TowerService.h"
 
@@ -14,6 +17,8 @@
 
 namespace hexward {
 namespace {
+
+const LevelTemplate kSelectionMark("towerSelected2");
 
 constexpr float kSlideSeconds = 0.5f;
 
@@ -28,7 +33,7 @@ void TowerInfoController::Load(const Fields& fields) {
 }
 
 void TowerInfoController::Start() {
-    selectionMark = Template::Load("towerSelected2");
+    selectionMark = kSelectionMark.Load();
     close->WhenClicked(*this, [this] { OnClose(); });
     deleteButton->WhenClicked(*this, [this] { OnDelete(); });
     powerButton->GetButton().WhenClicked(*this, [this] { OnLevelUp(); });
@@ -53,6 +58,7 @@ void TowerInfoController::OnDestroy() {
 void TowerInfoController::OnSelectTank(Entity tower) {
     World& world = Game::Entities();
     Game::selectedTower = {tower, world.Get<TowerInfo>(tower), true};
+    deleteButton->interactable = true;
     SlideTo(0);
     ShowMark(world.Get<LocalTransform>(tower).position);
     SetUpgradeButtonState(Game::selectedTower.info);
@@ -70,10 +76,25 @@ void TowerInfoController::OnClose() {
     GameEvents::unselectTower.Publish(Empty::_);
 }
 
+bool TowerInfoController::CanBeSold(Cell cell) {
+    CostMap cells = Utils::GetMap();
+    const Point point = Utils::FindPoint(Vec3{cell, 0}, cells);
+    if (point != Point::kNull) cells.At(point.x, point.y).empty = true;
+    return std::ranges::all_of(Utils::MapCalculateCost(cells), Utils::LetsEveryEnemyArrive);
+}
+
 // The buttons can still be hit while the panel slides away, with nothing selected any more.
 void TowerInfoController::OnDelete() {
     if (!Game::selectedTower.isSelected) return;
-    showDeleteDialog.Publish(Game::selectedTower.entity);
+    const Entity tower = Game::selectedTower.entity;
+    const LocalTransform* place = Game::Entities().Find<LocalTransform>(tower);
+    if (!place) return;
+    // Refused as a tower on that cell would be: the panel stays, and the button shows that it will not do.
+    if (!CanBeSold(HexMap::WorldToCell(place->position))) {
+        deleteButton->interactable = false;
+        return;
+    }
+    showDeleteDialog.Publish(tower);
     RemoveMark();
 }
 

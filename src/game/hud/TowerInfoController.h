@@ -14,6 +14,10 @@ public:
     // Asks whether to sell that tower.
     static inline Subject<Entity>& showDeleteDialog = AppStatic();
 
+    // Whether, with the tower on that cell sold, every start portal would keep a way to every end portal and every
+    // enemy would still arrive. Selling one can open a pocket beside a start, as building one can close it off.
+    static bool CanBeSold(Cell cell);
+
 private:
     // How far below its place the hidden panel rests.
     static constexpr float COMPONENT_HEIGHT = 400;

@@ -19,6 +19,11 @@ void LevelPanelController::Load(const Fields& fields) {
     fields.Require("header", header);
     fields.Require("levelPanelAnimator", levelPanelAnimator);
     fields.Require("spinnerPanelAnimator", spinnerPanelAnimator);
+    fields.ThenCheck([this] {
+        for (const Animator* animator : {levelPanelAnimator.Get(), spinnerPanelAnimator.Get()}) {
+            for (const char* state : {"show", "hide"}) animator->RequireState(state);
+        }
+    });
 }
 
 void LevelPanelController::ShowControls(bool shown) {

@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -29,11 +30,13 @@ struct Field {
     void ReadInto(const Data& authoring, Component& component) const {
         const auto field = authoring.Find(name);
         if (!field) return;
-        Parse(*field, component.*member);
         if constexpr (std::is_arithmetic_v<Value>) {
-            const auto value = static_cast<double>(component.*member);
-            if (value < low || value > high) field->Fail(fmt::format("expected a number from {} to {}", low, high));
+            if (std::isfinite(low) && std::isfinite(high)) {
+                component.*member = Within<Value>(*field, static_cast<Value>(low), static_cast<Value>(high));
+                return;
+            }
         }
+        Parse(*field, component.*member);
     }
 };
 template <class Component, class Value>
@@ -55,10 +58,10 @@ void Author(std::string name, Field<Component, Values>... fields) {
 }
 
 void AuthorComponents() {
-    // An enemy that cannot move or cannot be hurt would hold a level forever.
+    // An enemy that cannot be hurt would hold a level forever. One of speed 0 stands where it is, and can be shot.
     Author<EnemyInfo>("EnemyInfoAuthoring", Field{"maxHealth", &EnemyInfo::maxHealth, 1, kMostOnBoard},
                       Field{"health", &EnemyInfo::health, 1, kMostOnBoard},
-                      Field{"damageReceived", &EnemyInfo::damageReceived}, Field{"speed", &EnemyInfo::speed, 0.01, 100},
+                      Field{"damageReceived", &EnemyInfo::damageReceived}, Field{"speed", &EnemyInfo::speed, 0, 100},
                       Field{"enemyType", &EnemyInfo::enemyType}, Field{"findPath", &EnemyInfo::findPath});
     Author<EnemyComponent>("EnemyComponentAuthoring", Field{"startWordPosition", &EnemyComponent::startWordPosition},
                            Field{"endWordPosition", &EnemyComponent::endWordPosition},
@@ -166,6 +169,11 @@ void RequireWhatItsKindNeeds(const std::string& path, PrefabType type, World& wo
         const TowerInfo* info = world.Find<TowerInfo>(source);
         need(info, "TowerInfoAuthoring", "tower");
         need(info->level >= 1, "TowerInfoAuthoring.level", "tower");
+        // Bought as one tower, it would aim, fire and upgrade as another.
+        if (NameOf(info->towerType) != NameOf(type)) {
+            Resources::Get().LoadData(path)["TowerInfoAuthoring"]["towerType"].Fail(
+                fmt::format("expected {}, the tower that this template is made for", NameOf(type)));
+        }
         need(world.Has<TowerStatisticComponent>(source), "TowerStatisticComponentAuthoring", "tower");
         need(!world.Has<TagShooter>(source) || world.Has<ShootComponent>(source), "ShootComponentAuthoring",
              "tower that shoots bullets");
@@ -179,8 +187,15 @@ void RequireWhatItsKindNeeds(const std::string& path, PrefabType type, World& wo
 void BakeHolder(const Data& authoring, World& world, Entity holder) {
     const auto type = authoring["type"].As<PrefabType>();
     const std::string path = ResourcePathOf(authoring["Prefab"], ".json");
-    const Entity source = Bakers::Get().BakeTemplate(path);
-    RequireWhatItsKindNeeds(path, type, world, source);
+    Entity source;
+    try {
+        source = Bakers::Get().BakeTemplate(path);
+        RequireWhatItsKindNeeds(path, type, world, source);
+    } catch (const DataError& refused) {
+        // Told by the entry that names it as well, which may point to a file of another kind or give another type.
+        authoring["Prefab"].Fail(
+            fmt::format("the {} template that it names is refused: {}", NameOf(type), refused.what()));
+    }
     world.Add(holder, PrefabComponent{source, type});
     world.Add<TagPrefabStartLoaded>(holder);
 }
@@ -202,7 +217,7 @@ std::uint32_t LayerBits(const Data& names) {
 void BakeCollider(const Data& authoring, World& world, Entity entity) {
     SphereShape shape{.filter = {LayerBits(authoring["belongsTo"]), LayerBits(authoring["collidesWith"])}};
     // A body that reached further than the next cell's centre would be hit, or heal, across its neighbours.
-    shape.radius = NumberWithin(authoring["radius"], 0.001f, HexMap::kCellSpacing);
+    shape.radius = Within<float>(authoring["radius"], 0.001f, HexMap::kCellSpacing);
     authoring.Read("isTrigger", shape.isTrigger);
     world.Add(entity, Collider{std::make_shared<SphereShape>(shape)});
 }

@@ -7,8 +7,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "game/model/GameEvents.h"
+#include "game/model/LevelTemplate.h"
 
 namespace hexward {
+namespace {
+
+const LevelTemplate kMouseZone("--Mouse ZONE--");
+
+}  // namespace
 
 std::shared_ptr<const ScriptableLevel>& Game::levelDTO = AppStatic();
 bool& Game::isGameScene = AppStatic();
@@ -53,7 +59,7 @@ bool Game::GetMuteState() {
 }
 
 void Game::InitializeGameObjects() {
-    mouseZone = Template::Load("--Mouse ZONE--");
+    mouseZone = kMouseZone.Load();
     mainMenu = SceneObjectAt("Canvas/--- MENUS ---/Main [Towers]").Get<UiRect>();
     canvas = SceneObjectAt("Canvas").Get<Canvas>();
 

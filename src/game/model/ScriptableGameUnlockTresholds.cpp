@@ -1,8 +1,7 @@
 #include "game/model/ScriptableGameUnlockTresholds.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/data/Bounded.h"
-
-#include <limits>
 
 namespace hexward {
 namespace {
@@ -14,14 +13,10 @@ constexpr unsigned kMaxPlayerLevel = 1000;
 
 void Parse(const Data& data, TowerUnlockTreshold& treshold) {
     data.Require("type", treshold.type);
-    ReadUpTo(data, "unlockAtLevel", treshold.unlockAtLevel, kMaxPlayerLevel);
+    ReadWithin(data, "unlockAtLevel", treshold.unlockAtLevel, 0, kMaxPlayerLevel);
     treshold.damageToUnlockUpgrade.clear();
-    if (const auto damages = data.Find("damageToUnlockUpgrade")) {
-        // The player's saved damage is held to the last of these, so a negative one would take it away.
-        for (const Data& damage : damages->Items()) {
-            treshold.damageToUnlockUpgrade.push_back(NumberWithin(damage, 0, std::numeric_limits<int>::max()));
-        }
-    }
+    // The player's saved damage is held to the last of these, so a negative one would take it away.
+    ReadWithin(data, "damageToUnlockUpgrade", treshold.damageToUnlockUpgrade, 0, kMaxInt);
 }
 
 void Parse(const Data& data, ScriptableGameUnlockTresholds& asset) {

@@ -13,7 +13,7 @@ constexpr int kMaxAmount = 1'000'000'000;
 // A win writes its score under the uuid, which must not land on a setting or on the player's progress.
 std::string ReadUuid(const Data& field) {
     auto uuid = field.As<std::string>();
-    if (uuid.empty()) field.Fail("expected a text that is not empty");
+    CheckFilled(field);
     if (FromName<GameSetting>(uuid) || uuid.starts_with(kPlayerDataKey)) {
         field.Fail("the game keeps a preference of its own under that name");
     }
@@ -43,8 +43,8 @@ void Parse(const Data& data, ScriptableLevel& level) {
     level.uuid = ReadUuid(data["uuid"]);
     data.Read("levelName", level.levelName);
     // With no lives a level could be neither won nor lost.
-    level.life = NumberWithin(data["life"], 1, kMaxAmount);
-    ReadUpTo(data, "startMoney", level.startMoney, kMaxAmount);
+    level.life = Within<int>(data["life"], 1, kMaxAmount);
+    ReadWithin(data, "startMoney", level.startMoney, 0, kMaxAmount);
     data.Read("waves", level.waves);
     data.Require("map", level.map);
     level.towersConfig = ReadCataloguePath(data, "towersConfig");

@@ -30,8 +30,7 @@ constexpr Symbol kLegend[] = {
 Cell ReadOrigin(const Data& map) {
     const auto field = map.Find("origin");
     if (!field) return {0, 0};
-    for (const Data& coordinate : field->Items()) NumberWithin(coordinate, -kMaxOrigin, kMaxOrigin);
-    return field->As<Cell>();
+    return Within<Cell>(*field, -kMaxOrigin, kMaxOrigin);
 }
 
 void ReadRow(const Data& row, Cell first, std::vector<TileMap>& tiles) {

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kMaxCount = 100'000;
 constexpr int kMaxSeconds = 24 * 60 * 60;
+// Far more than any level needs, and few enough that a level neither runs out of memory nor stalls as it plays.
+constexpr std::size_t kMaxWaves = 1000;
+constexpr std::size_t kMaxEntries = 100;
 
 }  // namespace
 
@@ -31,18 +34,18 @@ int Wave::EnemyCount() const {
 
 void Parse(const Data& data, EnemyObject& entry) {
     data.Read("enemy", entry.enemy);
-    ReadUpTo(data, "count", entry.count, kMaxCount);
-    ReadUpTo(data, "durationSeconds", entry.durationSeconds, kMaxSeconds);
-    ReadUpTo(data, "delaySeconds", entry.delaySeconds, kMaxSeconds);
+    ReadWithin(data, "count", entry.count, 0, kMaxCount);
+    ReadWithin(data, "durationSeconds", entry.durationSeconds, 0, kMaxSeconds);
+    ReadWithin(data, "delaySeconds", entry.delaySeconds, 0, kMaxSeconds);
 }
 
 void Parse(const Data& data, Wave& wave) {
-    ReadUpTo(data, "freeSeconds", wave.freeSeconds, kMaxSeconds);
-    data.Read("enemyCounts", wave.enemyCounts);
+    ReadWithin(data, "freeSeconds", wave.freeSeconds, 0, kMaxSeconds);
+    if (const auto entries = data.Find("enemyCounts")) wave.enemyCounts = ListUpTo<EnemyObject>(*entries, kMaxEntries);
 }
 
 void Parse(const Data& data, ScriptableWaves& waves) {
-    data.Read("context", waves.context);
+    if (const auto context = data.Find("context")) waves.context = ListUpTo<Wave>(*context, kMaxWaves);
 }
 
 }  // namespace hexward

@@ -7,11 +7,14 @@ namespace {
 
 constexpr int kMaxAmount = 1'000'000'000;
 constexpr float kMaxSpeed = 1000;
+// Only the first record of a type counts: more than this many is no catalogue that anyone meant, and would be slow to
+// read.
+constexpr std::size_t kMaxRecords = 100;
 
-// Surplus damage would go round such a chain for ever.
-bool LoopsWithoutHealth(const EnemyContainer& container, const EnemyData* enemy) {
+// Each kill of such a chain would bring on another enemy, so that no wave could ever be cleared.
+bool Loops(const EnemyContainer& container, const EnemyData* enemy) {
     for (std::size_t steps = 0; steps <= kEnumCount<EnemyType>; ++steps) {
-        if (!enemy || !enemy->child || enemy->getHealth() > 0) return false;
+        if (!enemy || !enemy->child) return false;
         enemy = container.Find(*enemy->child);
     }
     return true;
@@ -20,7 +23,7 @@ bool LoopsWithoutHealth(const EnemyContainer& container, const EnemyData* enemy)
 void CheckChild(const EnemyContainer& container, const EnemyData& enemy, const Data& authored) {
     if (!enemy.child) return;
     if (!container.Find(*enemy.child)) authored["child"].Fail("Not found enemy " + NameOf(*enemy.child));
-    if (LoopsWithoutHealth(container, &enemy)) authored["child"].Fail("the children loop, and none has any health");
+    if (Loops(container, &enemy)) authored["child"].Fail("the children come round in a circle, for ever");
 }
 
 }  // namespace
@@ -33,19 +36,20 @@ void Parse(const Data& data, Offset& offset) {
 void Parse(const Data& data, EnemyData& enemy) {
     data.Require("type", enemy.type);
     data.Require("findPath", enemy.findPath);
-    ReadUpTo(data, "health", enemy.health, kMaxAmount);
-    // One that stands still would never be done with, and the level never end.
-    enemy.speed = NumberAbove0(data["speed"], kMaxSpeed);
+    ReadWithin(data, "health", enemy.health, 0, kMaxAmount);
+    // One of speed 0 stands where it is and can still be shot; one walking backwards would leave the board.
+    ReadWithin(data, "speed", enemy.speed, 0, kMaxSpeed);
     if (const auto child = data.Find("child"); child && !child->As<std::string>().empty()) Parse(*child, enemy.child);
     // A negative score would take away experience that the player has saved.
-    ReadUpTo(data, "score", enemy.score, kMaxAmount);
+    ReadWithin(data, "score", enemy.score, 0, kMaxAmount);
     data.Read("healthBarOffset", enemy.healthBarOffset);
     data.Read("money", enemy.money);
 }
 
 void Parse(const Data& data, EnemyContainer& container) {
     const Data list = data["enemies"];
-    container.enemies = FilledList<EnemyData>(list);
+    RequireAtMost(list, kMaxRecords);
+    container.enemies = Filled<std::vector<EnemyData>>(list);
     container.index = TypeIndex<EnemyType>(container.enemies);
     for (std::size_t i = 0; const Data& authored : list.Items()) {
         const EnemyData& enemy = container.enemies[i++];

@@ -24,8 +24,10 @@ void CheckWaves(const ScriptableLevel& level, const EnemyContainer& enemies) {
         for (std::size_t e = 0; e < waves[w].enemyCounts.size(); ++e) {
             const EnemyObject& entry = waves[w].enemyCounts[e];
             if (entry.count == 0 || enemies.Find(entry.enemy)) continue;
-            throw DataError(fmt::format("{}.json: waves.context[{}].enemyCounts[{}].enemy: Not found enemy {}",
-                                        level.path, w, e, NameOf(entry.enemy)));
+            const std::string file = level.path + ".json";
+            throw DataError(fmt::format("{}: waves.context[{}].enemyCounts[{}].enemy: Not found enemy {}", file, w, e,
+                                        NameOf(entry.enemy)),
+                            {file});
         }
     }
 }

@@ -25,13 +25,16 @@ void GameUnlockTresholdsService::Initialize() {
         data = Resources::Get().LoadData(kPath).As<ScriptableGameUnlockTresholds>();
         failure.reset();
     } catch (const DataError& error) {
-        failure = error.what();
+        failure = error;
         throw;
     }
 }
 
 void GameUnlockTresholdsService::RequireLoaded() {
-    if (!data) throw DataError(failure.value_or(fmt::format("{}.json: the unlock thresholds are not loaded", kPath)));
+    if (data) return;
+    if (failure) throw *failure;
+    const std::string file = fmt::format("{}.json", kPath);
+    throw DataError(file + ": the unlock thresholds are not loaded", {file});
 }
 
 const TowerUnlockTreshold* GameUnlockTresholdsService::GetTresholdOfTower(TowerType type) {

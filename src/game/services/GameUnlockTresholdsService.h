@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/AppStatic.h"
+#include "engine/data/Data.h"
 #include "game/model/ScriptableGameUnlockTresholds.h"
 
 #include <optional>
@@ -33,7 +34,7 @@ public:
 
 private:
     // Why the asset could not be read, once it has failed.
-    static inline std::optional<std::string>& failure = AppStatic();
+    static inline std::optional<DataError>& failure = AppStatic();
 };
 
 }  // namespace hexward

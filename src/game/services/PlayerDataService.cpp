@@ -27,7 +27,7 @@ ScriptablePlayerData& Player() {
 PlayerDataWrapper FromJson(std::string_view text) {
     const Data json = Data::FromText(text, std::string(kPlayerDataKey));
     PlayerDataWrapper stored;
-    ReadUpTo(json, "level", stored.level, kMaxInt);
+    ReadWithin(json, "level", stored.level, 0, kMaxInt);
     json.Read("xpToNextLevel", stored.xpToNextLevel);
     const auto statistics = json.Find("towerStatistics");
     for (const Data& item : statistics ? statistics->Items() : std::vector<Data>{}) {

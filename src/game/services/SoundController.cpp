@@ -13,6 +13,11 @@ namespace hexward {
 namespace {
 
 constexpr std::string_view kTemplate = "SoundManager";
+// Every sound that the game asks for by name.
+constexpr std::string_view kPlayedByTheGame[] = {
+    "start_level",      "open_portal", "create_tower", "upgrade_tower", "explosion",  "hit",         "destroy1",
+    "enemy_finish_map", "game_over",   "win",          "popup_show",    "popup_hide", "popup_open2",
+};
 constexpr double kRepeatSeconds = 0.1;
 
 std::string NotFound(std::string_view name) {
@@ -46,7 +51,22 @@ SoundController& SoundController::Instance() {
 }
 
 void SoundController::Load(const Fields& fields) {
-    fields.RequireSome("sounds", sounds);
+    fields.RequireFilled("sounds", sounds);
+    table = fields.Find("sounds");
+    for (const std::string_view name : kPlayedByTheGame) {
+        if (!FindSound(name)) TellMissing(name);
+    }
+}
+
+void SoundController::TellMissing(std::string_view name) const {
+    if (!missing.emplace(name).second) return;
+    const std::string problem = NotFound(name);
+    if (!table) return Log::Error(problem);
+    try {
+        table->Fail(problem);
+    } catch (const DataError& failure) {
+        Log::Error(failure.what());
+    }
 }
 
 void SoundController::Start() {
@@ -54,7 +74,8 @@ void SoundController::Start() {
 }
 
 void SoundController::Play(std::string_view name) {
-    if (!muteState && !silenced) IdleSource(name).Play();
+    if (muteState || silenced) return;
+    if (AudioSource* source = IdleSource(name)) source->Play();
 }
 
 void SoundController::PlayOne(std::string_view name) {
@@ -63,7 +84,7 @@ void SoundController::PlayOne(std::string_view name) {
     const auto last = lastPlayManager.find(name);
     if (last != lastPlayManager.end() && now <= last->second + kRepeatSeconds) return;
 
-    FirstSource(name).Play();
+    if (AudioSource* source = FirstSource(name)) source->Play();
     lastPlayManager[std::string(name)] = now;
 }
 
@@ -83,22 +104,25 @@ const Sound* SoundController::FindSound(std::string_view name) const {
     return sound == sounds.end() ? nullptr : &*sound;
 }
 
-AudioSource& SoundController::CreateSource(std::string_view name) {
+AudioSource* SoundController::CreateSource(std::string_view name) {
     const Sound* sound = FindSound(name);
-    if (!sound) throw std::runtime_error(NotFound(name));
-    return activeSoundsManager[sound->name].emplace_back(*sound);
+    if (!sound) {
+        TellMissing(name);
+        return nullptr;
+    }
+    return &activeSoundsManager[sound->name].emplace_back(*sound);
 }
 
-AudioSource& SoundController::IdleSource(std::string_view name) {
+AudioSource* SoundController::IdleSource(std::string_view name) {
     for (AudioSource& source : activeSoundsManager[std::string(name)]) {
-        if (!source.IsPlaying()) return source;
+        if (!source.IsPlaying()) return &source;
     }
     return CreateSource(name);
 }
 
-AudioSource& SoundController::FirstSource(std::string_view name) {
+AudioSource* SoundController::FirstSource(std::string_view name) {
     auto& sources = activeSoundsManager[std::string(name)];
-    return sources.empty() ? CreateSource(name) : sources.front();
+    return sources.empty() ? CreateSource(name) : &sources.front();
 }
 
 }  // namespace hexward

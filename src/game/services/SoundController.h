@@ -3,10 +3,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/AppStatic.h"
+#include "engine/data/Data.h"
 #include "engine/scene/Behaviour.h"
 
 #include <list>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,13 +21,16 @@ struct Sound : Playback {
     std::string name;
 };
 
-// Playing or preparing a name that the table lacks throws. A table that cannot be read is told of once, and the game
-// plays on in silence.
+// A sound that the table lacks is told of once, naming the table and the sound, and the game plays on without it: the
+// sounds that the game plays are looked for as the table loads. A table that cannot be read is told of once, and the
+// game plays on in silence.
 class SoundController : public Behaviour {
 public:
     static inline bool& muteState = AppStatic();
     // The table could not be read.
     static inline bool& silenced = AppStatic();
+    // The sounds that the table lacks, each told of once in the run.
+    static inline std::set<std::string, std::less<>>& missing = AppStatic();
 
     // The scene's player, which the first request creates.
     static SoundController& Instance();
@@ -45,13 +51,16 @@ private:
     void Start() override;
 
     const Sound* FindSound(std::string_view name) const;
-    AudioSource& CreateSource(std::string_view name);
-    AudioSource& IdleSource(std::string_view name);
-    AudioSource& FirstSource(std::string_view name);
+    // Null for a sound that the table lacks.
+    AudioSource* CreateSource(std::string_view name);
+    AudioSource* IdleSource(std::string_view name);
+    AudioSource* FirstSource(std::string_view name);
+    void TellMissing(std::string_view name) const;
 
     static inline Ref<SoundController> instance;
 
     std::vector<Sound> sounds;
+    std::optional<Data> table;
     std::map<std::string, std::list<AudioSource>, std::less<>> activeSoundsManager;
     std::map<std::string, double, std::less<>> lastPlayManager;
 };

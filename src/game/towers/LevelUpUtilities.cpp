@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/model/LevelTemplate.h"
 #include "game/services/OfferLook.h"
 #include "game/services/TowerService.h"
 #include "game/towers/UpgradeTowerEffect.h"
@@ -15,6 +16,8 @@
 
 namespace hexward {
 namespace {
+
+const LevelTemplate kUpgradeOverlay("UPGRADE_TOWER");
 
 constexpr Color kHidden{0, 0, 0, 0};
 constexpr Color kShown{1, 1, 1, 1};
@@ -56,7 +59,7 @@ SceneObject& LevelUpUtilities::StartUpgradeAnimation(const TowerUpgrade& towerUp
     World& world = Game::Entities();
     world.Get<EntitySprite>(towerUp.entity).color = kHidden;
     const Vec3 position = world.Get<LocalTransform>(towerUp.entity).position;
-    SceneObject& overlay = Template::Load("UPGRADE_TOWER").InstantiateAt(position);
+    SceneObject& overlay = kUpgradeOverlay.Load().InstantiateAt(position);
     overlay.Get<UpgradeTowerEffect>().StartAnimation(towerUp);
     return overlay;
 }

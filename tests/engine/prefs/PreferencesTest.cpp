@@ -1,9 +1,11 @@
+#include "engine/prefs/FileLock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/ReplaceFile.h"
 #include "support/LogCheck.h"
 #include "support/TempFolder.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,51 +65,93 @@ TEST_F(PreferencesTest, EachUnreadableFileIsKeptAndItsSoundEntriesAreRescued) {
     EXPECT_EQ(log.Errors().size(), std::size(cases));
 }
 
-TEST_F(PreferencesTest, AFolderInPlaceOfTheFileIsLeftAlone) {
-    folder.Write("prefs.json/letter", "keep me");
-    log.ExpectError("is not a file");
-    Preferences(file).SetInt("score", 1);
-    EXPECT_EQ(folder.Read("prefs.json/letter"), "keep me");
-}
-
-// Whatever a link leads to, it is left a link.
-TEST_F(PreferencesTest, ALinkThatLeadsToNoFileIsLeftAlone) {
+// Whatever the name leads to is left as it is, a link stays a link, and nothing is made beside either.
+TEST_F(PreferencesTest, ANameThatLeadsToNoFileIsLeftAloneAndSaysWhy) {
     namespace fs = std::filesystem;
+    using enum SaveTrouble::Kind;
     const struct {
         std::vector<std::pair<std::string, std::string>> links;
-        std::string error;
+        SaveTrouble::Kind kind;
+        std::string named;
     } cases[] = {
-        {{{"prefs.json", "prefs.json"}}, "lead to no file"},
-        {{{"prefs.json", "other.json"}, {"other.json", "prefs.json"}}, "lead to no file"},
-        {{{"prefs.json", "folder"}}, "is not a file"},
-        {{{"prefs.json", "missing/prefs.json"}}, "cannot be saved"},
+        {{}, NotAFile, "prefs.json"},
+        {{{"prefs.json", "prefs.json"}}, LinksLeadNowhere, "prefs.json"},
+        {{{"prefs.json", "other.json"}, {"other.json", "prefs.json"}}, LinksLeadNowhere, "prefs.json"},
+        {{{"prefs.json", "folder"}}, NotAFile, "folder"},
+        {{{"prefs.json", "missing/prefs.json"}}, NoFolder, "missing"},
+        // Making the folder would not do while the file is there.
+        {{{"prefs.json", "plain/prefs.json"}}, FileInPlaceOfFolder, "plain"},
+        {{{"prefs.json", "plain/deeper/prefs.json"}}, FileInPlaceOfFolder, "plain"},
     };
     fs::create_directory(folder.Path("folder"));
-    for (const auto& [links, error] : cases) {
-        SCOPED_TRACE(links.back().second);
+    folder.Write("plain", "keep me");
+    for (const auto& [links, kind, named] : cases) {
+        SCOPED_TRACE(named);
+        if (links.empty()) folder.Write("prefs.json/letter", "keep me");
         for (const auto& [link, target] : links) fs::create_symlink(target, folder.Path(link));
-        log.ExpectError(error);
-        Preferences(file).SetInt("score", 1);
+        log.AllowErrors("progress will not be saved");
+        Preferences preferences(file);
+        preferences.SetInt("score", 1);
+        ASSERT_TRUE(preferences.Trouble());
+        EXPECT_EQ(preferences.Trouble()->kind, kind);
+        EXPECT_EQ(preferences.Trouble()->path, folder.Path(named));
         for (const auto& [link, target] : links) {
             std::error_code notALink;
             EXPECT_EQ(fs::read_symlink(folder.Path(link), notALink), target);
-            fs::remove(folder.Path(link));
         }
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+            names.push_back(entry.path().lexically_relative(folder.Path()).string());
+        }
+        std::ranges::sort(names);
+        std::vector<std::string> expected{"folder", "plain"};
+        for (const auto& [link, target] : links) expected.push_back(link);
+        if (links.empty()) expected = {"folder", "plain", "prefs.json", "prefs.json/letter"};
+        std::ranges::sort(expected);
+        EXPECT_EQ(names, expected);
+        fs::remove_all(folder.Path("prefs.json"));
+        fs::remove(folder.Path("other.json"));
     }
 }
 
-TEST_F(PreferencesTest, AFailedWriteIsReportedAndMadeGoodByTheNext) {
-    const std::string homeless = folder.Path("missing/prefs.json");
+// A file stands in the folder's place at the start, then the folder is missing, comes, is taken away in play and
+// comes back: each save that cannot be made says why, and the first that can be made goes through.
+TEST_F(PreferencesTest, AFailedSaveSaysWhyAndIsMadeGoodByTheNext) {
+    const std::string away = folder.Path("away");
+    const std::string homeless = away + "/prefs.json";
+    folder.Write("away", "in the way");
     {
         Preferences preferences(homeless);
-        log.ExpectError("cannot be saved");
+        ASSERT_TRUE(preferences.Trouble());
+        EXPECT_EQ(preferences.Trouble()->kind, SaveTrouble::Kind::FileInPlaceOfFolder);
+        EXPECT_EQ(preferences.Trouble()->path, away);
+
+        std::filesystem::remove(away);
         preferences.SetInt("score", 3);
+        ASSERT_TRUE(preferences.Trouble());
+        EXPECT_EQ(preferences.Trouble()->kind, SaveTrouble::Kind::NoFolder);
+        EXPECT_EQ(preferences.Trouble()->path, away);
         EXPECT_EQ(preferences.GetInt("score"), 3);
 
-        std::filesystem::create_directory(folder.Path("missing"));
+        std::filesystem::create_directory(away);
         preferences.SetInt("score", 3);
+        EXPECT_FALSE(preferences.Trouble());
+        EXPECT_THAT(folder.Read("away/prefs.json"), testing::HasSubstr(R"("score": 3)"));
+
+        std::filesystem::remove_all(away);
+        log.ExpectError("cannot be saved");
+        preferences.SetInt("score", 4);
+        ASSERT_TRUE(preferences.Trouble());
+        EXPECT_EQ(preferences.Trouble()->kind, SaveTrouble::Kind::NoFolder);
+
+        std::filesystem::create_directory(away);
+        preferences.SetInt("score", 4);
+        EXPECT_FALSE(preferences.Trouble());
+        // A copy started now finds the lock taken again.
+        FileLock other;
+        EXPECT_EQ(other.Take(homeless + ".lock"), std::errc::operation_would_block);
     }
-    EXPECT_EQ(Preferences(homeless).GetInt("score"), 3);
+    EXPECT_EQ(Preferences(homeless).GetInt("score"), 4);
 }
 
 TEST_F(PreferencesTest, AKillWhileSavingLeavesAWholeFile) {

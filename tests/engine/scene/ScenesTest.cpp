@@ -133,6 +133,10 @@ TEST_F(SceneTree, AFaultyTemplateNamesItsFieldAndLeavesNothingBehind) {
         {R"({"Probe": {"partner": "nobody"}})", "Made.json: Probe.partner: there is no object"},
         {R"({"Probe": {"onPoke": "Probe.OnProd"}})", "Made.json: Probe.onPoke: unknown operation"},
         {R"({"template": "Loop"})", "Loop.json: children[0].template: templates include each other"},
+        // Else it would lead to the top, the whole dialog or level.
+        {R"({"Probe": {"partner": ""}})", "Made.json: Probe.partner: expected the path of an object"},
+        {R"({"children": [{"name": "a", "Probe": {"partner": ""}}]})",
+         "Made.json: children[0].Probe.partner: expected the path of an object"},
     };
     for (const auto& [text, complaint] : cases) {
         EXPECT_THAT([&text = text] { Make(text); }, ThrowsMessage<DataError>(HasSubstr(complaint)));
@@ -156,6 +160,54 @@ TEST_F(SceneTree, ASharedPartThatFailsFailsAlikeForAllItsUsersAndObjectsNameThei
     }
     EXPECT_THAT([] { Template::Load("Bare").Instantiate(Scenes::Get().Root()).Get<Probe>(); },
                 ThrowsMessage<DataError>("Bare.json: lacks Probe, which the game needs"));
+}
+
+// What a complaint says of the files it may be in, the error carries as they are, however often it is told again.
+TEST_F(SceneTree, AnErrorCarriesTheFilesThatItsFaultMayBeIn) {
+    assets.Write("Broken.json", R"({"Probe": {"sise": 1}})");
+    assets.Write("Nameless.json", R"({"Probe": {}})");
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"({"Probe": {"partner": "nobody"}})", {"Made.json"}},
+        {R"({"children": [{"template": "Broken"}]})", {"Broken.json"}},
+        {R"({"children": [{"template": "Gone"}]})", {"Made.json"}},
+        // The name that was missed may be one that the part's file forgot to give.
+        {R"({"children": [{"Probe": {"partner": "Partner"}, "children": [{"template": "Nameless"}]}]})",
+         {"Made.json", "Nameless.json"}},
+    };
+    for (const auto& [text, files] : cases) {
+        for (int time = 0; time < 2; ++time) {
+            try {
+                Make(text);
+                ADD_FAILURE() << text << " is taken";
+            } catch (const DataError& failure) {
+                EXPECT_EQ(failure.files, files) << failure.what();
+            }
+        }
+    }
+    for (int time = 0; time < 2; ++time) {
+        assets.Write("User.json", R"({"children": [{"template": "Broken"}]})");
+        try {
+            Template::Load("User").CheckFields();
+            ADD_FAILURE() << "a broken part is taken";
+        } catch (const DataError& failure) {
+            EXPECT_EQ(failure.files, std::vector<std::string>{"Broken.json"}) << failure.what();
+        }
+    }
+}
+
+// A field that names an object of another file, which lost it or what it holds, is told by the field and by the files
+// that made what it looked in, since the fault may lie in either.
+TEST_F(SceneTree, AFieldThatFindsItsObjectGoneOrLackingNamesTheFilesThatMadeIt) {
+    assets.Write("Part.json", R"({"name": "Part", "children": [{"name": "Kept"}]})");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"Probe": {"partner": "Lost"}, "children": [{"template": "Part"}]})",
+         R"(Made.json: Probe.partner: there is no object "Lost" (it was looked for in what Made.json and Part.json make))"},
+        {R"({"Probe": {"partner": "Kept"}, "children": [{"template": "Part"}]})",
+         "Made.json: Probe.partner: that object lacks the behaviour that this field needs (it is made from Part.json)"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        EXPECT_THAT([&text = text] { Make(text); }, ThrowsMessage<DataError>(HasSubstr(complaint)));
+    }
 }
 
 TEST(AppStatic, ReturnsToItsFirstValueWithTheApplication) {

@@ -2,6 +2,9 @@
 #include "engine/ui/CanvasFixture.h"
 #include "engine/ui/Label.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 namespace hexward {
 namespace {
 
@@ -43,6 +46,74 @@ TEST_F(LayoutTest, ATemplateThatLaysOutAButtonNoFingerCanPressIsAFault) {
                 << json;
         } else {
             EXPECT_NO_THROW(made.CheckScreen()) << json;
+        }
+    }
+}
+
+// Whichever behaviour reads it, and whether it stands alone or in a vector, a number beyond its limits is told of in
+// the same words, at the number itself.
+TEST_F(LayoutTest, ANumberBeyondItsLimitsIsToldOfInOneWording) {
+    struct Reader {
+        // The field's place in the template, and the template with `$` where the value goes.
+        std::string field;
+        std::string json;
+        double low, high;
+        // How many numbers it takes; 0 for one that stands alone.
+        int elements = 0;
+    };
+    const Reader readers[] = {
+        {"UiRect.position", R"({"UiRect": {"position": $}})", -20000, 20000, 2},
+        {"UiRect.size", R"({"UiRect": {"size": $}})", -20000, 20000, 2},
+        {"UiRect.opacity", R"({"UiRect": {"opacity": $}})", 0, 1},
+        {"Canvas.order", R"({"Canvas": {"order": $}})", 0, 1000},
+        {"LayoutElement.preferredWidth", R"({"UiRect": {}, "LayoutElement": {"preferredWidth": $}})", 0, 20000},
+        {"VerticalLayout.spacing", R"({"UiRect": {}, "VerticalLayout": {"spacing": $}})", -20000, 20000},
+        {"VerticalLayout.padding", R"({"UiRect": {}, "VerticalLayout": {"padding": $}})", -20000, 20000},
+        {"VerticalLayout.padding", R"({"UiRect": {}, "VerticalLayout": {"padding": $}})", -20000, 20000, 4},
+        {"GridLayout.cellSize", R"({"UiRect": {}, "GridLayout": {"cellSize": $}})", 0, 20000, 2},
+        {"GridLayout.columns", R"({"UiRect": {}, "GridLayout": {"columns": $}})", 0, 20000},
+        {"Label.size", R"({"UiRect": {}, "Label": {"size": $}})", 1, 20000},
+        {"Animator.states.a.tracks[0].to",
+         R"({"UiRect": {}, "Animator": {"states": {"a": {"tracks": [
+             {"property": "position", "from": 0, "to": $, "seconds": 1}]}}}})",
+         -20000, 20000, 2},
+        {"Animator.states.a.tracks[0].from",
+         R"({"UiRect": {}, "Animator": {"states": {"a": {"tracks": [
+             {"property": "opacity", "from": $, "to": 0.5, "seconds": 1}]}}}})",
+         0, 1},
+        {"Animator.states.a.tracks[0].seconds",
+         R"({"UiRect": {}, "Animator": {"states": {"a": {"tracks": [
+             {"property": "opacity", "from": 0, "to": 1, "seconds": $}]}}}})",
+         0, 86400},
+        {"Animator.states.a.tracks[0].delay",
+         R"({"UiRect": {}, "Animator": {"states": {"a": {"tracks": [
+             {"property": "opacity", "from": 0, "to": 1, "seconds": 1, "delay": $}]}}}})",
+         0, 86400},
+    };
+    const auto check = [](const Reader& reader, const std::string& value) {
+        std::string json = reader.json;
+        json.replace(json.find('$'), 1, value);
+        Template::FromData(Data::FromText(json, "test")).CheckFields();
+    };
+    for (const Reader& reader : readers) {
+        const auto list = [&](int at, double bad) {
+            if (reader.elements == 0) return fmt::format("{}", bad);
+            std::vector<double> numbers(static_cast<std::size_t>(reader.elements), (reader.low + reader.high) / 2);
+            numbers[static_cast<std::size_t>(at)] = bad;
+            return fmt::format("[{}]", fmt::join(numbers, ", "));
+        };
+        SCOPED_TRACE(reader.json);
+        EXPECT_NO_THROW(check(reader, list(0, reader.low)));
+        EXPECT_NO_THROW(check(reader, list(0, reader.high)));
+        for (int at = 0; at < std::max(reader.elements, 1); ++at) {
+            const std::string place = reader.field + (reader.elements ? fmt::format("[{}]", at) : "");
+            const std::string complaint =
+                fmt::format("test: {}: expected a number from {} to {}", place, reader.low, reader.high);
+            for (const double bad : {reader.low - 1, reader.high + 1}) {
+                EXPECT_THAT([&] { check(reader, list(at, bad)); },
+                            testing::ThrowsMessage<DataError>(testing::StrEq(complaint)))
+                    << list(at, bad);
+            }
         }
     }
 }

@@ -5,8 +5,18 @@
 #include "game/board/PortalController.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/model/LevelTemplate.h"
+#include "platform/Paths.h"
 #include "support/GameTest.h"
 #include "support/LevelText.h"
+#include "support/TempFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 namespace hexward {
 namespace {
@@ -34,9 +44,34 @@ protected:
         Switch("Level");
     }
 
+    // With `file` holding `contents`, the level is refused with one error that holds `error`, and the menu comes.
+    void ExpectLevelRefused(const std::string& file, const std::string& contents, const std::string& error) {
+        const TempFolder assets;
+        assets.Write(file, contents);
+        options.assets = assets.Path();
+        log.ExpectError(error);
+        Play();
+        Switch("Level");
+        // Past the portals, which the templates wait for.
+        Play().Wait(2);
+        EXPECT_EQ(State().scene, "Menu");
+        EXPECT_EQ(State().errors, 1);
+        Quit();
+    }
+
     void Switch(const std::string& scene) {
         Scenes::Get().Load(scene);
         Play().Step();
+    }
+
+    // Starts the game beside assets that hold that file, expecting that error, and enters the level scene.
+    void EnterBeside(const TempFolder& assets, const std::string& file, const std::string& contents,
+                     const std::string& error) {
+        assets.Write(file, contents);
+        options.assets = assets.Path();
+        log.ExpectError(error);
+        Play();
+        Switch("Level");
     }
 
     bool AwaitLoaded() {
@@ -153,9 +188,7 @@ TEST_F(BootstrapTest, AMalformedCatalogueGivesOneErrorAndTheMenu) {
          R"(Own.json: enemies[0]: "findPath" is missing)"},
         {R"({"towers": []})", R"(Own.json: "enemies" is missing)"},
         {R"({"enemies": []})", "Own.json: enemies: expected a list that is not empty"},
-        // One that stood still would keep the level from ever ending.
-        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM"}]})", R"(Own.json: enemies[0]: "speed" is missing)"},
-        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 0}]})", "Own.json: enemies[0].speed"},
+        // It would walk away from its path, and off the board.
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": -1}]})", "Own.json: enemies[0].speed"},
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1, "score": -1}]})",
          "Own.json: enemies[0].score"},
@@ -163,7 +196,10 @@ TEST_F(BootstrapTest, AMalformedCatalogueGivesOneErrorAndTheMenu) {
          "Own.json: enemies[0].child: Not found enemy"},
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1, "health": 5, "child": "HEXAGON"},
                          {"type": "HEXAGON", "findPath": "RANDOM", "speed": 1, "health": 0.9, "child": "HEXAGON"}]})",
-         "Own.json: enemies[1].child: the children loop"},
+         "Own.json: enemies[0].child: the children come round in a circle"},
+        // Each kill would bring on another, and no wave could be cleared.
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1, "health": 5, "child": "SQUARE"}]})",
+         "Own.json: enemies[0].child: the children come round in a circle"},
         {R"({"enemies": [{"type": "HEXAGON", "findPath": "RANDOM", "speed": 1}]})",
          "Bad.json: waves.context[0].enemyCounts[0].enemy: Not found enemy"},
         // With no tower in its bar the level could not be played.
@@ -173,16 +209,22 @@ TEST_F(BootstrapTest, AMalformedCatalogueGivesOneErrorAndTheMenu) {
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}], "towers": [{"type": "GUN", "price": -5}]})",
          "Own.json: towers[0].price"},
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}],
-             "towers": [{"type": "GUN", "level": [{"sprite": "../../x"}]}]})",
+             "towers": [{"type": "GUN", "sprite": "GUN_1", "level": [{"sprite": "../../x"}]}]})",
          "Own.json: towers[0].level[0].sprite"},
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}],
-             "towers": [{"type": "GUN", "level": [{"durationMs": 86400001}]}]})",
+             "towers": [{"type": "GUN", "sprite": "GUN_1", "level": [{"sprite": "GUN_2", "durationMs": 86400001}]}]})",
          "Own.json: towers[0].level[0].durationMs: expected a number from 0 to 86400000"},
+        // The bar would offer a blank button.
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}], "towers": [{"type": "GUN"}]})",
+         R"(Own.json: towers[0]: "sprite" is missing)"},
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}], "towers": [{"type": "GUN", "sprite": ""}]})",
+         "Own.json: towers[0].sprite: there is no asset Sprites/.svg"},
         // An upgraded tower would stay hidden.
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}],
-             "towers": [{"type": "GUN", "level": [{"sprite": "GUN_2"}, {"sprite": "GUN_9"}]}]})",
+             "towers": [{"type": "GUN", "sprite": "GUN_1", "level": [{"sprite": "GUN_2"}, {"sprite": "GUN_9"}]}]})",
          "Own.json: towers[0].level[1].sprite: there is no asset Sprites/GUN_9.svg"},
-        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}], "towers": [{"type": "GUN", "level": [{}]}]})",
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}],
+             "towers": [{"type": "GUN", "sprite": "GUN_1", "level": [{}]}]})",
          R"(Own.json: towers[0].level[0]: "sprite" is missing)"},
     };
     const std::string level = LevelText({"S.E"}, R"("enemiesConfig": "Own", "towersConfig": "Own",
@@ -220,17 +262,163 @@ TEST_F(BootstrapTest, AFaultInTheLevelSceneItsTemplatesOrAPortalAlsoLeadsBackToT
     };
     for (const auto& [file, contents, error] : cases) {
         SCOPED_TRACE(file);
-        const TempFolder assets;
-        assets.Write(file, contents);
-        options.assets = assets.Path();
-        log.ExpectError(error);
-        Play();
-        Switch("Level");
-        // Past the portals, which the templates wait for.
-        Play().Wait(2);
-        EXPECT_EQ(State().scene, "Menu");
-        EXPECT_EQ(State().errors, 1);
-        Quit();
+        ExpectLevelRefused(file, contents, error);
+    }
+}
+
+// The shipped file, with one text in it changed.
+std::string ShippedWith(const std::string& file, const std::string& was, const std::string& now) {
+    std::ostringstream text;
+    text << std::ifstream(AssetsFolder() + "/" + file).rdbuf();
+    std::string changed = text.str();
+    const std::size_t at = changed.find(was);
+    if (at == std::string::npos) throw std::logic_error(file + " holds no " + was);
+    return changed.replace(at, was.size(), now);
+}
+
+// The shipped file, with one member taken out.
+std::string ShippedWithout(const std::string& file, const std::string& member) {
+    auto json = nlohmann::json::parse(std::ifstream(AssetsFolder() + "/" + file));
+    const nlohmann::json::json_pointer place(member);
+    json[place.parent_pointer()].erase(place.back());
+    return json.dump();
+}
+
+// What the level asks of its parts as it plays, found missing as it loads.
+TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAnotherKind) {
+    const struct {
+        std::string file, contents, error;
+    } cases[] = {
+        // No wave would come.
+        {"Level/Spawner.json", R"({"name": "Spawner"})",
+         "Level/Hud/TowerBar.json: children[0].Button.onClick: there is no EnemySpawner to call (it was looked for in "
+         "what "
+         "Scenes/Level.json and Level/View.json and Level/Grid.json and Level/Templates.json and Level/Controller.json "
+         "and "
+         "Level/Spawner.json"},
+        // The level would begin with no lives and no money, and never end.
+        {"Level/Hud/Header.json", R"({"name": "Header", "HeaderController": {}})",
+         R"(Level/Hud/Header.json: there is no object "Lives", which the game needs)"},
+        // A scene in place of a part of the level would draw the menu over it.
+        {"Scenes/Level.json", ShippedWith("Scenes/Level.json", "Level/Effects", "Scenes/Menu"),
+         R"(Scenes/Level.json: there is no object "Effects", which the game needs)"},
+        // No wave could be started, nor a tower chosen beyond the bar.
+        {"Level/Hud/TowerBar.json", ShippedWithout("Level/Hud/TowerBar.json", "/children/0/Button/onClick"),
+         "no button calls EnemySpawner.OnStartGame, which the player needs (it is made from Level/Hud/Dock.json and "
+         "Level/Hud/TowerBar.json"},
+        {"Level/Hud/TowerBar.json", ShippedWithout("Level/Hud/TowerBar.json", "/children/3/Button"),
+         "no button calls MainMenuController.OnMoreTowers, which the player needs (it is made from "
+         "Level/Hud/Dock.json and Level/Hud/TowerBar.json"},
+        // No upgrade could show its progress.
+        {"Level/Hud/TowerPanel.json", ShippedWithout("Level/Hud/TowerPanel.json", "/children/3/TowerLoaderManager"),
+         "Level/Hud/TowerPanel.json: children[3]: lacks TowerLoaderManager, which the game needs"},
+        // A hit, or a weapon's effect, would never be seen.
+        {"Level/Effects.json",
+         ShippedWith("Level/Effects.json", R"({"effectName": "hit", "effect": "Effects/hit", "count": 64},)", ""),
+         R"(Level/Effects.json: FXManager.effects: there is no effect "hit", which the game shows)"},
+        {"Level/Effects.json", ShippedWith("Level/Effects.json", R"("bolt": "Effects/bolt",)", ""),
+         R"(Level/Effects.json: FXManager: "bolt" is missing)"},
+        // A reference to a file of another kind is told by the field that points to it, and by the file.
+        {"Scenes/Level.json", ShippedWith("Scenes/Level.json", "Level/Effects", "Entities/Towers/GUN"),
+         "Scenes/Level.json: children[5].template: what it names is refused: Entities/Towers/GUN.json: "
+         "TagTowerAuthoring: unknown behaviour or setting"},
+        {"Level/Templates.json",
+         ShippedWith("Level/Templates.json", R"("Prefab": "Entities/Enemies/TRIANGLE")",
+                     R"("Prefab": "Entities/Towers/GUN")"),
+         "Level/Templates.json: children[0].BakedEntities.entities[0].PrefabComponentAuthoring.Prefab: the TRIANGLE "
+         "template that it names is refused: Entities/Towers/GUN.json: lacks TagEnemyAuthoring, which every enemy "
+         "needs"},
+        {"Level/Templates.json", R"({"name": "Templates"})",
+         "no entity template is baked for TRIANGLE (it is made from Level/Templates.json"},
+        // The tower bought as a Gun would be a Cannon.
+        {"Entities/Towers/GUN.json",
+         ShippedWith("Entities/Towers/GUN.json", R"("GUN", "level")", R"("CANNON", "level")"),
+         "Entities/Towers/GUN.json: TowerInfoAuthoring.towerType: expected GUN"},
+    };
+    for (const auto& [file, contents, error] : cases) {
+        SCOPED_TRACE(file);
+        ExpectLevelRefused(file, contents, error);
+    }
+}
+
+// As errors name it, such as "children[0].Button.onClick".
+std::string FieldName(const nlohmann::json& file, const nlohmann::json::json_pointer& field) {
+    std::string name;
+    nlohmann::json::json_pointer at;
+    std::istringstream steps(field.to_string().substr(1));
+    for (std::string step; std::getline(steps, step, '/');) {
+        name += file[at].is_array() ? "[" + step + "]" : (name.empty() ? "" : ".") + step;
+        at /= step;
+    }
+    return name;
+}
+
+// Every field of the level's own files that names one of their objects, as "/GameController/meshDeform".
+std::vector<nlohmann::json::json_pointer> ObjectNames(const nlohmann::json& file) {
+    std::set<std::string> names;
+    const auto collect = [&](const auto& self, const nlohmann::json& object) -> void {
+        if (!object.is_object()) return;
+        if (object.contains("name") && object["name"].is_string()) names.insert(object["name"]);
+        if (object.contains("children")) {
+            for (const auto& child : object["children"]) self(self, child);
+        }
+    };
+    collect(collect, file);
+    std::vector<nlohmann::json::json_pointer> fields;
+    const auto visit = [&](const auto& self, const nlohmann::json& object, const nlohmann::json::json_pointer& at) {
+        if (!object.is_object()) return;
+        for (const auto& [key, value] : object.items()) {
+            if (key == "children") {
+                for (std::size_t i = 0; i < value.size(); ++i) self(self, value[i], at / key / i);
+            } else if (value.is_object() && std::isupper(static_cast<unsigned char>(key.front()))) {
+                for (const auto& [field, named] : value.items()) {
+                    if (!named.is_string() || field == "text") continue;
+                    const std::string path = named;
+                    const std::string last = path.substr(path.rfind('/') + 1);
+                    if (path == "." || path == ".." || names.contains(last)) fields.push_back(at / key / field);
+                }
+            }
+        }
+    };
+    visit(visit, file, nlohmann::json::json_pointer());
+    return fields;
+}
+
+// A field of the level's files that names an object, left empty, would lead to the top of the level: what it hides or
+// moves would be the whole level. Each one is told by its file and field as the level loads, and the player is back in
+// the menu.
+TEST_F(BootstrapTest, AnObjectNamedByAnEmptyTextIsToldByItsFileAndField) {
+    const std::string shipped = AssetsFolder();
+    int tried = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped + "/Level")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string file = entry.path().lexically_relative(shipped).generic_string();
+        const auto json = nlohmann::json::parse(std::ifstream(entry.path()));
+        for (const auto& field : ObjectNames(json)) {
+            SCOPED_TRACE(file + field.to_string());
+            nlohmann::json damaged = json;
+            damaged[field] = "";
+            ExpectLevelRefused(file, damaged.dump(),
+                               fmt::format("{}: {}: expected the path of an object", file, FieldName(json, field)));
+            ++tried;
+        }
+    }
+    EXPECT_GT(tried, 10);
+}
+
+// Whatever the level makes later from a template that code names, it reads through before its first frame is played.
+TEST_F(BootstrapTest, EveryTemplateThatTheLevelMakesLaterIsReadThroughAsItLoads) {
+    for (const LevelTemplate* made : LevelTemplate::All()) {
+        const std::string file = std::string(made->Path()) + ".json";
+        SCOPED_TRACE(file);
+        for (const char* contents : {"{", R"({"Porbe": {}})"}) {
+            const TempFolder assets;
+            EnterBeside(assets, file, contents, file);
+            Play().Step();
+            EXPECT_EQ(State().scene, "Menu");
+            EXPECT_EQ(State().errors, 1);
+            Quit();
+        }
     }
 }
 

@@ -1,8 +1,10 @@
+#include "campaign/Campaign.h"
 #include "engine/scene/HexMap.h"
 #include "game/board/Grid.h"
 #include "game/board/MouseZoneController.h"
 #include "game/board/PathModes.h"
 #include "game/board/Utils.h"
+#include "game/hud/TowerInfoController.h"
 #include "game/model/Game.h"
 #include "support/GameTest.h"
 #include "support/LevelText.h"
@@ -57,6 +59,14 @@ bool SomeWalkCannotEnd(FindPath mode, const Grid& grid) {
         }
     }
     return reached.size() != arrives.size();
+}
+
+bool NoWalkGoesRoundForEver(const CostMaps& maps) {
+    return std::ranges::all_of(maps, [](const CostMap& map) {
+        const Grid grid(map);
+        return std::ranges::none_of(kEnumValues<FindPath>,
+                                    [&grid](FindPath mode) { return SomeWalkCannotEnd(mode, grid); });
+    });
 }
 
 struct Board {
@@ -118,6 +128,59 @@ protected:
             if (cell.y == origin.y || below(2)) Utils::CreateTitle(*Game::tileMap.game, {cell, "tower"});
         }
         return board;
+    }
+
+    // Builds on `buildable` cells and sells at random, as far as the game's own checks let it, and holds each of their
+    // verdicts against the searches of this test. The board that it is given must let every enemy arrive.
+    struct Sequence {
+        int builds = 0;
+        int refusedBuilds = 0;
+        int sales = 0;
+        int refusedSales = 0;
+    };
+    void BuildAndSellAtRandom(Board board, Cells buildable, Cells towers, int steps, Sequence& tally) {
+        for (int step = 0; step < steps && !(buildable.empty() && towers.empty()); ++step) {
+            const bool sells = buildable.empty() || (!towers.empty() && random.Index(2) == 0);
+            const Cell cell = sells ? random.Pick(towers) : NearAStart(board, buildable);
+            SCOPED_TRACE(fmt::format("{} ({}, {}), step {}", sells ? "sale at" : "build at", cell.x, cell.y, step));
+            const bool allowed = sells ? TowerInfoController::CanBeSold(cell)
+                                       : MouseZoneController::PathIsPossible(cell, Utils::MapCalculateCost());
+
+            Board after = board;
+            if (sells) {
+                after.free.push_back(cell);
+            } else {
+                std::erase(after.free, cell);
+            }
+            Utils::CreateTitle(*Game::tileMap.game, {cell, sells ? TileName::kEmpty : "tower"});
+            ASSERT_EQ(allowed, after.IsConnected() && NoWalkGoesRoundForEver(Utils::MapCalculateCost()));
+            (sells ? tally.sales : tally.builds) += 1;
+            (sells ? tally.refusedSales : tally.refusedBuilds) += !allowed;
+            if (!allowed) {
+                Utils::CreateTitle(*Game::tileMap.game, {cell, sells ? "tower" : TileName::kEmpty});
+                continue;
+            }
+            board = after;
+            std::erase(sells ? towers : buildable, cell);
+            (sells ? buildable : towers).push_back(cell);
+        }
+    }
+
+    // Any cell may come, but those beside a start portal, where pockets are, come most often: the nearest of a few.
+    Cell NearAStart(const Board& board, const Cells& cells) {
+        const auto distance = [&board](Cell cell) {
+            float nearest = INFINITY;
+            for (const Cell start : board.starts) {
+                nearest = std::min(nearest, glm::distance(HexMap::CellToWorld(cell), HexMap::CellToWorld(start)));
+            }
+            return nearest;
+        };
+        Cell best = random.Pick(cells);
+        for (int draw = 0; draw < 5; ++draw) {
+            const Cell other = random.Pick(cells);
+            if (distance(other) < distance(best)) best = other;
+        }
+        return best;
     }
 
     RandomStream random{7};
@@ -189,11 +252,7 @@ TEST_F(CostMapTest, ATowerIsRefusedExactlyWhereItWouldCutAPathOrLetAnEnemyWalkFo
                     return a.empty == b.empty && a.endCost == b.endCost && a.startCost == b.startCost;
                 }));
             }
-            const bool arrives = std::ranges::all_of(builtMaps, [](const CostMap& map) {
-                const Grid grid(map);
-                return std::ranges::none_of(kEnumValues<FindPath>,
-                                            [&grid](FindPath mode) { return SomeWalkCannotEnd(mode, grid); });
-            });
+            const bool arrives = NoWalkGoesRoundForEver(builtMaps);
             ASSERT_EQ(possible, built.IsConnected() && arrives);
             refused += !possible && board.IsConnected();
             trapping += built.IsConnected() && !arrives;
@@ -201,6 +260,49 @@ TEST_F(CostMapTest, ATowerIsRefusedExactlyWhereItWouldCutAPathOrLetAnEnemyWalkFo
     }
     EXPECT_GT(refused, 50);
     EXPECT_GT(trapping, 20);
+}
+
+// A sale can open a pocket beside a start as surely as a build can close one off. Neither is ever let through, and so
+// no build is refused for a round that was there before it.
+TEST_F(CostMapTest, NoBuildOrSaleLetsAnEnemyWalkForEverAndEachIsRefusedOnlyWhereItWould) {
+    Sequence tally;
+    for (int round = 0; round < 150; ++round) {
+        SCOPED_TRACE(round);
+        const Board board = InstallRandomBoard();
+        // A board that would be refused as a level.
+        if (!board.IsConnected() || !NoWalkGoesRoundForEver(Utils::MapCalculateCost())) continue;
+        Cells towers;
+        for (const auto& [cell, tile] : Game::tileMap.game->PaintedCells()) {
+            if (tile->name == "tower") towers.push_back(cell);
+        }
+        BuildAndSellAtRandom(board, board.free, towers, 30, tally);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(tally.refusedSales, 20);
+    EXPECT_GT(tally.sales - tally.refusedSales, 100);
+    EXPECT_GT(tally.refusedBuilds, 100);
+}
+
+TEST_F(CostMapTest, OnTheShippedLevelsNoBuildOrSaleLetsAnEnemyWalkForEver) {
+    Sequence tally;
+    for (const LevelPtr& level : AllLevels()) {
+        SCOPED_TRACE(level->path);
+        Run("level " + level->path);
+        Board board;
+        Cells buildable;
+        for (const TileBasePosition& tile : Game::startTiles) board.starts.emplace_back(tile.CellPosition);
+        for (const TileBasePosition& tile : Game::endTiles) board.ends.emplace_back(tile.CellPosition);
+        for (const auto& [cell, tile] : Game::tileMap.game->PaintedCells()) {
+            const auto isAt = [cell](const Cells& portals) { return std::ranges::count(portals, cell) > 0; };
+            if (tile->name.find("walk") == std::string::npos || isAt(board.starts) || isAt(board.ends)) continue;
+            board.free.push_back(cell);
+            if (tile->name == TileName::kEmpty) buildable.push_back(cell);
+        }
+        BuildAndSellAtRandom(board, buildable, {}, 200, tally);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(tally.refusedSales, 5);
+    EXPECT_GT(tally.sales - tally.refusedSales, 200);
 }
 
 // Most of these costs no flood gives, so that each path mode can be caught going round where another is not.

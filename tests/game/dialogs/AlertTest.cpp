@@ -84,7 +84,7 @@ TEST_F(AlertTest, ItsButtonStaysInReachWhateverTheBody) {
 }
 
 TEST_F(AlertTest, EveryTutorialPageFitsTheScreenAndPointsAtItsControl) {
-    for (const WindowSize size : {WindowSize{540, 960}, {540, 1200}, {768, 1024}}) {
+    for (const WindowSize size : {WindowSize{540, 960}, {540, 1200}, {768, 1024}, {1920, 1080}}) {
         options.size = size;
         LoadHall();
         StartTutorial();

@@ -164,6 +164,28 @@ TEST_F(EnemySpawnerTest, AKillInTheFrameOfTheLastLifeIsStillALoss) {
     EXPECT_THAT(State().dialogs, ElementsAre("GAME_OVER"));
 }
 
+TEST_F(EnemySpawnerTest, EnemiesOfSpeed0StandAtTheirPortalUntilShotAndTheLevelIsWon) {
+    // One says 0, one leaves its speed out, and the one that is never sent leaves out all that it may.
+    AddAsset("Still.json", R"({"enemies": [
+        {"type": "TRIANGLE", "findPath": "SHORTEST", "health": 2, "speed": 0, "score": 10, "money": 5},
+        {"type": "SQUARE", "findPath": "RANDOM", "health": 3, "score": 20, "money": 7},
+        {"type": "HEXAGON", "findPath": "ROUNDED"}]})");
+    LoadLevel(R"({"uuid": "still", "life": 1, "startMoney": 10, "enemiesConfig": "Still",
+        "map": {"rows": ["......", "S....E"]}, "waves": {"context": [{"enemyCounts": [
+            {"enemy": "TRIANGLE", "count": 1}, {"enemy": "SQUARE", "count": 1}]}]}})");
+    Run("build GUN 0 1\n start\n wait 0.5");
+    const Vec2 portal{Game::startTiles.at(0).WordPosition};
+    ASSERT_EQ(State().enemies.size(), 2u);
+    for (int frame = 0; !State().outcome && frame < 60 * 60; ++frame) {
+        for (const EnemyState& enemy : State().enemies) EXPECT_EQ(enemy.position, portal) << NameOf(enemy.type);
+        Play().Step();
+    }
+    EXPECT_EQ(State().outcome, Outcome::Win);
+    EXPECT_EQ(State().money, 12);
+    EXPECT_EQ(State().life, 1);
+    EXPECT_GT(State().towers.at(0).totalDamage, 0);
+}
+
 TEST_F(EnemySpawnerTest, TheWinShowsThePlayTimeAndLeadsToTheMenu) {
     LoadBoard(kLane, WaveOf("TRIANGLE", 1, 65));
     Run("wait 7\n start\n until win\n wait 2");

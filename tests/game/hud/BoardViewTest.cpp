@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(BoardViewTest, TheBoardFillsTheRoomBetweenHeaderAndBarOnEveryScreen) {
-    for (const WindowSize size : {WindowSize{540, 960}, WindowSize{540, 1200}, WindowSize{768, 1024}}) {
+    for (const WindowSize size : {WindowSize{540, 960}, {540, 1200}, {768, 1024}, {1920, 1080}}) {
         SCOPED_TRACE(size.height);
         Quit();
         options.size = size;

@@ -73,6 +73,17 @@ TEST_F(TowerBarTest, TheCountersFollowTheirEventsWithoutAFloorOrAnOverflow) {
     EXPECT_EQ(TextOf("Lives"), "18");
 }
 
+TEST_F(TowerBarTest, TheLivesShownStopAt0WhenMoreGetThroughTogetherThanAreLeft) {
+    Load();
+    Run("spawn TRIANGLE 25");
+    ASSERT_TRUE(Play().RunUntil([] { return Game::life <= 0; }, 30));
+    Run("wait 1");
+    EXPECT_EQ(State().life, -5) << "more got through than there were lives";
+    EXPECT_THAT(State().dialogs, ElementsAre("GAME_OVER"));
+    EXPECT_EQ(TextOf("Lives"), "0");
+    EXPECT_TRUE(Shows("0"));
+}
+
 TEST_F(TowerBarTest, TheRingTimesTheWavesAndSkipsOnlyAFreeTime) {
     Load();
     Lifetime owner;

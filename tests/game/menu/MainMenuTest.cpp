@@ -60,12 +60,13 @@ TEST_F(MainMenuTest, ACopyThatSavesNothingTellsThePlayerOnceAndWhy) {
         std::string title, why, warning;
     } cases[] = {
         // As the first copy holds it.
-        {[&] { ASSERT_FALSE(first.Take(lock)); }, "Already running", "Hexward is open in another window too.",
+        {[&] { ASSERT_FALSE(first.Take(lock)); }, "Already running",
+         "Hexward is open in another window too, and that one keeps your progress in " + options.preferencesFile + ".",
          "Another copy of the game is using"},
         // A lock that leads elsewhere is never opened.
         {[&] { std::filesystem::create_symlink(folder.Path("elsewhere"), lock); }, "Not saving",
-         "Hexward cannot tell whether it is open in another window too, as the lock file beside your progress cannot "
-         "be opened.",
+         "Hexward may not open its lock file " + lock +
+             ", which tells whether it is open in another window too. A run as another user may have left it.",
          "another copy of the game may be using"},
     };
     for (const auto& [make, title, why, warning] : cases) {

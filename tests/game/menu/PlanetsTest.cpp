@@ -1,9 +1,14 @@
 #include "MenuTest.h"
+#include "engine/app/Application.h"
 #include "engine/ui/ScrollView.h"
 #include "game/menu/ScrollController.h"
 #include "game/model/Game.h"
 #include "game/model/ScriptableLevel.h"
+#include "platform/Paths.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <limits>
 
 namespace hexward {
@@ -109,6 +114,41 @@ TEST_F(PlanetsTest, ABadPlanetListDoesNotShutThePlayerIn) {
         EXPECT_TRUE(CanPress("Start Game"));
         EXPECT_EQ(State().errors, 1);
     }
+}
+
+// A state that the planets' panel or its spinner plays, left out, is told by its file as the game starts, and not
+// found missing as the player waits for the planets.
+TEST_F(PlanetsTest, AStateThatThePanelPlaysIsFoundAsTheMenuLoads) {
+    const struct {
+        std::string file, animator, field;
+    } animators[] = {{"Scenes/Menu.json", "/children/4/Animator", "children[4].Animator"},
+                     {"UI/Menu/PlanetPanel.json", "/children/1/Animator", "children[1].Animator"}};
+    for (const auto& [file, animator, field] : animators) {
+        for (const char* state : {"show", "hide"}) {
+            SCOPED_TRACE(fmt::format("{} without {}", file, state));
+            const auto shipped = nlohmann::json::parse(std::ifstream(AssetsFolder() + "/" + file));
+            auto json = shipped;
+            json[nlohmann::json::json_pointer(animator + "/states")].erase(state);
+            AddAsset(file, json.dump());
+            log.ExpectError(
+                fmt::format(R"({}: {}.states: there is no state "{}", which the game plays)", file, field, state));
+            Play();
+            // The menu cannot be shown without it.
+            EXPECT_TRUE(Application::Get().IsQuitRequested());
+            Quit();
+            AddAsset(file, shipped.dump());
+        }
+    }
+}
+
+// A control that calls a behaviour which is gone from the menu is told of as the game starts, not when it is pressed.
+TEST_F(PlanetsTest, ACallToABehaviourThatTheMenuLacksIsToldAsItLoads) {
+    auto menu = nlohmann::json::parse(std::ifstream(AssetsFolder() + "/Scenes/Menu.json"));
+    menu["children"][4].erase("LevelPanelController");
+    AddAsset("Scenes/Menu.json", menu.dump());
+    log.ExpectError("there is no LevelPanelController to call (it was looked for in what Scenes/Menu.json and");
+    Play();
+    EXPECT_TRUE(Application::Get().IsQuitRequested());
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ TEST_F(BakingTest, OnlyTheAuthoredFieldsReachTheEntity) {
     EXPECT_THAT(world.Get<TowerInfo>(entity), FieldsAre(TowerType::FREEZE, 1, 2, 3));
     EXPECT_EQ(world.Get<TowerStatisticComponent>(entity).totalDamage, 5);
     EXPECT_THAT(world.Get<EnemyFollow>(entity), FieldsAre(Entity{}, EnemySearchType::Fastest, false));
+
+    const Entity still = Bakers::Get().Bake(Data::FromText(R"({"EnemyInfoAuthoring": {"speed": 0}})", "still.json"));
+    EXPECT_EQ(world.Get<EnemyInfo>(still).speed, 0);
 }
 
 TEST_F(BakingTest, ALevelBringsEveryTemplateWithWhatItsSystemsNeed) {

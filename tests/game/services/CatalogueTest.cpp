@@ -22,7 +22,7 @@ auto ThrowsText(const std::string& text) {
 class CatalogueTest : public GameTest {
 protected:
     void LoadOwnCatalogues() {
-        for (const char* sprite : {"Sprites/S2.svg", "Sprites/S3.svg"})
+        for (const char* sprite : {"Sprites/S1.svg", "Sprites/S2.svg", "Sprites/S3.svg"})
             AddAsset(sprite, R"(<svg viewBox="0 0 10 10"/>)");
         AddAsset("Own.json", R"({
             "enemies": [
@@ -33,8 +33,8 @@ protected:
                 {"type": "GUN", "price": 100, "zoneRadius": 1.5, "sprite": "S1", "deletePricePercent": 60, "level": [
                     {"price": 150, "durationMs": 3000, "sprite": "S2", "zoneRadius": 1.8},
                     {"price": 300, "durationMs": 6000, "sprite": "S3", "zoneRadius": 2.2}]},
-                {"type": "GUN", "price": 1},
-                {"type": "LASER"}]})");
+                {"type": "GUN", "price": 1, "sprite": "S1"},
+                {"type": "LASER", "sprite": "S1"}]})");
         LoadLevel(LevelText({"S.E"}, R"("enemiesConfig": "Own", "towersConfig": "Own")"));
     }
 };

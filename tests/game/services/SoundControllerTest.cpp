@@ -1,10 +1,17 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
+#include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
 #include "game/services/SoundController.h"
+#include "platform/Paths.h"
+#include "playtest/GameState.h"
 #include "support/GameTest.h"
 #include "support/LevelText.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
 #include <set>
 
 namespace hexward {
@@ -88,17 +95,57 @@ TEST_F(SoundControllerTest, ALevelOpensAllItsPortalsToOneSound) {
     EXPECT_THAT(listener.heard, testing::ElementsAre(clip("start_level"), clip("open_portal")));
 }
 
-TEST_F(SoundControllerTest, AnUnknownNameFailsEveryTimeButStopOnlyWarns) {
+// However the table came to lack it, a sound that the game plays is told of once, as the table loads, and every request
+// for it is silent: the tower sheet, whose sound it may be, still closes.
+TEST_F(SoundControllerTest, ASoundThatTheTableLacksIsToldOnceAndTheGamePlaysOnWithoutIt) {
+    const auto shipped = nlohmann::json::parse(std::ifstream(AssetsFolder() + "/SoundManager.json"));
+    for (const char* lost : {"popup_open2", "hit"}) {
+        for (const char* how : {"removed", "emptied", "renamed to another"}) {
+            SCOPED_TRACE(fmt::format("{} {}", lost, how));
+            nlohmann::json table = shipped;
+            auto& sounds = table["SoundController"]["sounds"];
+            const auto row =
+                std::ranges::find(sounds, nlohmann::json(lost), [](const auto& one) { return one["name"]; });
+            if (how == std::string_view("removed")) {
+                sounds.erase(row);
+            } else {
+                (*row)["name"] = how == std::string_view("emptied") ? "" : sounds.front()["name"];
+            }
+            AddAsset("SoundManager.json", table.dump());
+            const auto before = std::ssize(log.Errors());
+            log.ExpectError(fmt::format("SoundManager.json: SoundController.sounds: Sound {} not found!", lost));
+
+            LoadLevel(LevelText({".......", "S......E"}));
+            for (int request = 0; request < 3; ++request) {
+                Sounds().Play(lost);
+                Sounds().PlayOne(lost);
+                Sounds().Prepare(lost);
+            }
+            Run("tap More Towers\n wait 1");
+            EXPECT_TRUE(IsOpen(DialogsTypes::TANK_STUDIO));
+            const Vec2 handle = FindControl("Handle").value().screenRect.Centre();
+            Play().hand.Drag(handle, {handle.x, 0});
+            Play().Wait(1);
+            EXPECT_FALSE(IsOpen(DialogsTypes::TANK_STUDIO));
+            EXPECT_EQ(std::ssize(log.Errors()) - before, 1);
+            Quit();
+        }
+    }
+    // One that no code asks for, as a misspelling would be, is told of at its first request and never again.
+    log.ExpectError("SoundManager.json: SoundController.sounds: Sound Hit not found!");
     for (auto request :
          {&SoundController::Play, &SoundController::PlayOne, &SoundController::PlayOne, &SoundController::Prepare}) {
-        EXPECT_THAT([&] { (Sounds().*request)("Hit"); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Sound Hit not found!")));
+        (Sounds().*request)("Hit");
     }
+    EXPECT_THAT(log.Errors(),
+                testing::Contains("SoundManager.json: SoundController.sounds: Sound Hit not found!").Times(1));
     Sounds().Stop("Hit");
     EXPECT_THAT(log.Warnings(), testing::Contains("Sound Hit not found!"));
 }
 
 TEST_F(SoundControllerTest, ALoopPlaysAsItsFirstRowSaysUntilStoppedOrItsSceneEnds) {
+    // It lacks every sound that the game plays, which is told of, and plays on.
+    log.AllowErrors("not found!");
     AddAsset("SoundManager.json", R"({"SoundController": {"sounds": [
         {"name": "hum", "clip": "Sounds/hit", "volume": 0.5, "pitch": 2, "loop": true},
         {"name": "hum", "clip": "Sounds/win"}]}})");
