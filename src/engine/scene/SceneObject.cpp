@@ -11,6 +11,21 @@
 #include <algorithm>
 
 namespace hexward {
+namespace {
+
+// The file of `source`, unless the list has it already.
+void AddOnce(std::vector<std::string>& files, const Data& source) {
+    std::string file = FileOf(source);
+    if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+}
+
+// " (it is made from A.json and B.json)", with the files in place of {}, or nothing when there are none.
+std::string Note(fmt::format_string<std::string> words, const std::vector<std::string>& files) {
+    if (files.empty()) return {};
+    return " (" + fmt::format(words, fmt::format("{}", fmt::join(files, " and "))) + ")";
+}
+
+}  // namespace
 
 void SceneObject::SetWorldRotation(Quat turn) {
     rotation = parent ? glm::conjugate(parent->WorldRotation()) * turn : turn;
@@ -136,8 +151,7 @@ std::vector<std::string> SceneObject::NamelessMakers() const {
                                                 [](const Data& source) { return source.Find("name").has_value(); });
         for (auto source = named.base(); source != object.writtenIn.end(); ++source) {
             if (!object.name.empty() && !source->IsWhole()) continue;
-            std::string file = FileOf(*source);
-            if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+            AddOnce(files, *source);
         }
         for (const auto& child : object.children) queue.push_back(child.get());
     }
@@ -145,29 +159,24 @@ std::vector<std::string> SceneObject::NamelessMakers() const {
 }
 
 std::string SceneObject::NamelessNote(const std::vector<std::string>& makers) {
-    if (makers.empty()) return {};
-    return fmt::format(" (an object that is given no name of its own is made from {})", fmt::join(makers, " and "));
+    return Note("an object that is given no name of its own is made from {}", makers);
 }
 
 std::string SceneObject::Makers() const {
     std::vector<std::string> files;
     for (const Data& source : writtenIn) {
-        std::string file = FileOf(source);
-        if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+        AddOnce(files, source);
     }
-    if (files.empty()) return {};
-    return fmt::format(" (it is made from {})", fmt::join(files, " and "));
+    return Note("it is made from {}", files);
 }
 
 std::string SceneObject::ChildMakers() const {
     std::vector<std::string> files;
     for (const auto& child : children) {
         if (child->writtenIn.empty()) continue;
-        std::string file = FileOf(child->writtenIn.front());
-        if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+        AddOnce(files, child->writtenIn.front());
     }
-    if (files.empty()) return {};
-    return fmt::format(" (the objects that it holds are made from {})", fmt::join(files, " and "));
+    return Note("the objects that it holds are made from {}", files);
 }
 
 std::string SceneObject::SearchedMakers() const {
@@ -175,13 +184,11 @@ std::string SceneObject::SearchedMakers() const {
     std::vector<const SceneObject*> queue{this};
     for (std::size_t next = 0; next < queue.size(); ++next) {
         for (const Data& source : queue[next]->writtenIn) {
-            std::string file = FileOf(source);
-            if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+            AddOnce(files, source);
         }
         for (const auto& child : queue[next]->children) queue.push_back(child.get());
     }
-    if (files.empty()) return {};
-    return fmt::format(" (it was looked for in what {} make)", fmt::join(files, " and "));
+    return Note("it was looked for in what {} make", files);
 }
 
 Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
