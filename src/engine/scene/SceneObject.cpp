@@ -205,7 +205,9 @@ void SceneObject::Create(Behaviour& behaviour) {
 void SceneObject::ThrowLacksBehaviour(std::type_index wanted) const {
     const std::string* typeName = BehaviourTypes::Get().NameOf(wanted);
     const std::string needed = typeName ? *typeName : "a behaviour";
-    if (!writtenIn.empty()) writtenIn.front().Fail(fmt::format("lacks {}, which the game needs", needed));
+    // Where more than one file wrote it, the behaviour may have been lost in any of them.
+    const std::string makers = writtenIn.size() > 1 ? Makers() : "";
+    if (!writtenIn.empty()) writtenIn.front().Fail(fmt::format("lacks {}, which the game needs{}", needed, makers));
     throw std::runtime_error(fmt::format("\"{}\" lacks {}, which the game needs", name, needed));
 }
 

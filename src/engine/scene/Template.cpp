@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -72,10 +73,36 @@ Data LoadIncluded(const Data& field) {
     return *included->data;
 }
 
+// The files that wrote `recipe` and what it holds, each once: where an object that an override names was looked for,
+// and where it may have been lost.
+std::vector<std::string> FilesOf(const ObjectRecipe& recipe, bool withChildren) {
+    std::vector<std::string> files;
+    std::vector<const ObjectRecipe*> queue{&recipe};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        for (const Data& source : queue[next]->sources) {
+            std::string file = FileOf(source);
+            if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
+        }
+        if (!withChildren) break;
+        for (const ObjectRecipe& child : queue[next]->children) queue.push_back(&child);
+    }
+    return files;
+}
+
+std::string Listed(const std::vector<std::string>& files) {
+    return fmt::format("{}", fmt::join(files, " and "));
+}
+
 void ApplyOverrides(const Data& overrides, ObjectRecipe& recipe, int includeDepth) {
     for (const auto& [name, changes] : overrides.Members()) {
         ObjectRecipe* target = FindBelow(recipe, name);
-        if (!target) changes.Fail("the template has no such object");
+        if (!target) {
+            const auto files = FilesOf(recipe, true);
+            if (files.empty()) changes.Fail("the template has no such object");
+            changes.Fail(
+                fmt::format("the template has no such object (it was looked for in what {} make)", Listed(files)),
+                files);
+        }
         Apply(changes, *target, includeDepth);
     }
 }
@@ -173,7 +200,11 @@ void Template::Check(bool laidOut) const {
 void Template::Require(std::string_view behaviour) const {
     const auto& attached = recipe->behaviours;
     if (std::ranges::any_of(attached, [&](const auto& one) { return one.type->name == behaviour; })) return;
-    recipe->sources.back().Fail(fmt::format("lacks {}, which the game needs", behaviour));
+    const auto files = FilesOf(*recipe, false);
+    // Told where it is used, and then the files that it is made from, since the behaviour may have been lost in any.
+    if (files.size() < 2) recipe->sources.back().Fail(fmt::format("lacks {}, which the game needs", behaviour));
+    recipe->sources.back().Fail(
+        fmt::format("lacks {}, which the game needs (it is made from {})", behaviour, Listed(files)), files);
 }
 
 std::string FileOf(const Data& data) {

@@ -160,6 +160,13 @@ TEST_F(SceneTree, ASharedPartThatFailsFailsAlikeForAllItsUsersAndObjectsNameThei
     }
     EXPECT_THAT([] { Template::Load("Bare").Instantiate(Scenes::Get().Root()).Get<Probe>(); },
                 ThrowsMessage<DataError>("Bare.json: lacks Probe, which the game needs"));
+    assets.Write("Cover.json", R"({"template": "Bare", "name": "Cover"})");
+    EXPECT_THAT([] { Template::Load("Cover").Require("Probe"); },
+                ThrowsMessage<DataError>("Cover.json: lacks Probe, which the game needs (it is made from Bare.json and "
+                                         "Cover.json)"));
+    EXPECT_THAT([] { Template::Load("Cover").Instantiate(Scenes::Get().Root()).Get<Probe>(); },
+                ThrowsMessage<DataError>("Bare.json: lacks Probe, which the game needs (it is made from Bare.json and "
+                                         "Cover.json)"));
 }
 
 // What a complaint says of the files it may be in, the error carries as they are, however often it is told again.
@@ -173,6 +180,8 @@ TEST_F(SceneTree, AnErrorCarriesTheFilesThatItsFaultMayBeIn) {
         // The name that was missed may be one that the part's file forgot to give.
         {R"({"children": [{"Probe": {"partner": "Partner"}, "children": [{"template": "Nameless"}]}]})",
          {"Made.json", "Nameless.json"}},
+        // An override that finds nothing to change: the part may have lost the object, or the user misnamed it.
+        {R"({"children": [{"template": "Nameless", "overrides": {"lid": {}}}]})", {"Made.json", "Nameless.json"}},
     };
     for (const auto& [text, files] : cases) {
         for (int time = 0; time < 2; ++time) {
