@@ -542,8 +542,14 @@ protected:
         return printed.substr(begin, printed.find(kVerdictEnd, begin) - begin);
     }
     // What the errors say from the damaged file's name on, or else from the first file's: the same fault, told again
-    // while the game was doing something else or for another of the file's users, counts once.
+    // while the game was doing something else or for another of the file's users, counts once. The users are told
+    // apart by the other files that an error names, so those names are left out.
     std::set<std::string> Faults(const std::vector<std::string>& errors) const {
+        static const std::vector<std::string> byLength = [] {
+            std::vector<std::string> files = TableFiles();
+            std::ranges::sort(files, std::ranges::greater{}, &std::string::size);
+            return files;
+        }();
         std::set<std::string> faults;
         for (const std::string& error : errors) {
             std::size_t start = error.find(file);
@@ -551,7 +557,14 @@ protected:
                 const std::size_t other = error.find(".json:");
                 start = other == std::string::npos ? 0 : error.rfind(' ', other) + 1;
             }
-            faults.insert(error.substr(start));
+            std::string fault = error.substr(start);
+            for (const std::string& user : byLength) {
+                if (user == file) continue;
+                for (auto at = fault.find(user); at != std::string::npos; at = fault.find(user, at + 1)) {
+                    fault.replace(at, user.size(), "*");
+                }
+            }
+            faults.insert(fault);
         }
         return faults;
     }
