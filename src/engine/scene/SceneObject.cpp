@@ -172,9 +172,9 @@ std::string SceneObject::Makers() const {
 
 std::string SceneObject::ChildMakers() const {
     std::vector<std::string> files;
+    // Every file of each, base first: a template that builds on another may be the one that renamed it.
     for (const auto& child : children) {
-        if (child->writtenIn.empty()) continue;
-        AddOnce(files, child->writtenIn.front());
+        for (const Data& source : child->writtenIn) AddOnce(files, source);
     }
     return Note("the objects that it holds are made from {}", files);
 }
