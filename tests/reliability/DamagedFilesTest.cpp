@@ -451,17 +451,12 @@ protected:
         for (std::size_t number = first ? std::stoul(first) : 0; number < damages.size(); ++number) {
             if (const char* only = std::getenv("HEXWARD_CASE")) {
                 if (std::to_string(number) == only) share.push_back(number);
-            } else if (Scaled(0, 1) ||
-                       (InShortRun(damages[number].kind) && kinds.insert(damages[number].kind).second)) {
+            } else if (Scaled(0, 1) || kinds.insert(damages[number].kind).second) {
                 share.push_back(number);
             }
         }
         return share;
     }
-
-    // The kinds from empty names on still find damage that the game lets through, listed in docs/testing.md; until it
-    // is refused, they are tried by the long run alone.
-    static bool InShortRun(DamageKind kind) { return kind <= DamageKind::Emptied; }
 
     // The damaged text in place of the shipped one.
     std::string ReadInPlay(const std::string& name) const { return name == file ? damaged : ReadShipped(name); }
@@ -542,8 +537,9 @@ protected:
         return printed.substr(begin, printed.find(kVerdictEnd, begin) - begin);
     }
     // What the errors say from the damaged file's name on, or else from the first file's: the same fault, told again
-    // while the game was doing something else or for another of the file's users, counts once. The users are told
-    // apart by the other files that an error names, so those names are left out.
+    // while the game was doing something else or for another of the file's users, counts once. Where the damaged file
+    // tells it of its own field, the notes in brackets after it say where it was looked for, which differs from one
+    // user to the next; and the users are told apart by the other files that an error names, so those are left out.
     std::set<std::string> Faults(const std::vector<std::string>& errors) const {
         static const std::vector<std::string> byLength = [] {
             std::vector<std::string> files = TableFiles();
@@ -557,7 +553,8 @@ protected:
                 const std::size_t other = error.find(".json:");
                 start = other == std::string::npos ? 0 : error.rfind(' ', other) + 1;
             }
-            std::string fault = error.substr(start);
+            const bool ownField = error.compare(start, file.size() + 2, file + ": ") == 0;
+            std::string fault = error.substr(start, ownField ? error.find(" (", start) - start : std::string::npos);
             for (const std::string& user : byLength) {
                 if (user == file) continue;
                 for (auto at = fault.find(user); at != std::string::npos; at = fault.find(user, at + 1)) {
@@ -569,7 +566,13 @@ protected:
         return faults;
     }
 
-    std::vector<std::string> CaseErrors() const { return {log.Errors().begin() + caseStart, log.Errors().end()}; }
+    // Less what the game logs as it plays with its advertisements switched on, which any identifier of an ad unit
+    // does: the first call for one comes before any has loaded.
+    std::vector<std::string> CaseErrors() const {
+        std::vector<std::string> errors(log.Errors().begin() + caseStart, log.Errors().end());
+        std::erase(errors, "Interstitial ad is not ready yet.");
+        return errors;
+    }
 
     // Holds unless something has been logged since the case began, when the game no longer owes it.
     void Promise(bool holds, std::string_view what) const {
