@@ -724,9 +724,11 @@ protected:
             if (State().enemies.empty()) return;
             const EnemyState enemy = State().enemies.front();
             Play().Wait(1);
-            const auto moved = std::ranges::any_of(State().enemies, [&](const EnemyState& now) {
-                return now.id == enemy.id && (now.position.x != enemy.position.x || now.position.y != enemy.position.y);
-            });
+            const std::vector<EnemyState> after = State().enemies;
+            const auto now = std::ranges::find(after, enemy.id, &EnemyState::id);
+            // One that a tower beside its portal shot, or that reached the end, is gone, whether it walked or not.
+            if (now == after.end()) return;
+            const bool moved = now->position.x != enemy.position.x || now->position.y != enemy.position.y;
             // One of speed 0 stands where it is.
             const bool walks = EnemyService::GetEnemy(enemy.type).speed > 0;
             Promise(moved == walks, walks ? "the enemy walks" : "an enemy of speed 0 stands");
