@@ -81,7 +81,8 @@ void Fields::Resolve(const Data& field, Operation& value) const {
             return found;
         };
         if (has(TopOf(*at)) || has(Scenes::Get().Root())) return;
-        field.Fail("there is no " + type->name + " to call" + TopOf(*at).SearchedMakers());
+        const auto searched = TopOf(*at).SearchedMakers();
+        field.Fail("there is no " + type->name + " to call" + SceneObject::SearchedNote(searched), searched);
     });
 }
 
@@ -106,10 +107,13 @@ SceneObject& Fields::ObjectAt(const Data& field) const {
         start = end + 1;
     }
     if (!reached) {
+        // Any of the files that made what was searched may be the one that lost the name, and is one that the fault
+        // may be in.
         const auto makers = TopOf(object).NamelessMakers();
-        field.Fail(
-            "there is no object \"" + path + "\"" + searched->SearchedMakers() + SceneObject::NamelessNote(makers),
-            makers);
+        std::vector<std::string> files = searched->SearchedMakers();
+        const std::string note = SceneObject::SearchedNote(files) + SceneObject::NamelessNote(makers);
+        files.insert(files.end(), makers.begin(), makers.end());
+        field.Fail("there is no object \"" + path + "\"" + note, files);
     }
     return *reached;
 }

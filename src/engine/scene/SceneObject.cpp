@@ -179,7 +179,7 @@ std::string SceneObject::ChildMakers() const {
     return Note("the objects that it holds are made from {}", files);
 }
 
-std::string SceneObject::SearchedMakers() const {
+std::vector<std::string> SceneObject::SearchedMakers() const {
     std::vector<std::string> files;
     std::vector<const SceneObject*> queue{this};
     for (std::size_t next = 0; next < queue.size(); ++next) {
@@ -188,7 +188,11 @@ std::string SceneObject::SearchedMakers() const {
         }
         for (const auto& child : queue[next]->children) queue.push_back(child.get());
     }
-    return Note("it was looked for in what {} make", files);
+    return files;
+}
+
+std::string SceneObject::SearchedNote(const std::vector<std::string>& makers) {
+    return Note("it was looked for in what {} make", makers);
 }
 
 Behaviour& SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {

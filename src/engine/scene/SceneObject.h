@@ -68,9 +68,11 @@ public:
     // For a field that found this object lacking: the files that wrote it, as " (it is made from UI/Panel.json)", since
     // the fault may lie in one of them rather than in the field.
     std::string Makers() const;
-    // For a name that a search below this object missed: the files that wrote what was searched, as " (it was looked
-    // for in what Scenes/Menu.json and UI/Panel.json make)", since one of them may have lost it.
-    std::string SearchedMakers() const;
+    // For a name that a search below this object missed: the files that wrote what was searched, since one of them may
+    // have lost it.
+    std::vector<std::string> SearchedMakers() const;
+    // Those files as " (it was looked for in what Scenes/Menu.json and UI/Panel.json make)", or nothing.
+    static std::string SearchedNote(const std::vector<std::string>& makers);
     // For a name that a path missed among this object's children: the files that made them, any of which may have
     // renamed the one that the game looks for.
     std::string ChildMakers() const;
