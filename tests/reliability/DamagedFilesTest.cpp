@@ -407,14 +407,16 @@ std::pair<int, std::string> RunProgram(const std::string& program, const std::ve
 
 // A number grown very large can ask for more memory than the machine has, and the system would end a process that
 // others share it with. While the table runs, such a request fails instead; the tests after it have the room they had.
-// The sanitizers need more room than any limit would leave.
+// The room is counted from what the process holds already: the threads of the tests before it each keep a share of
+// address space that they never use. The sanitizers need more room than any limit would leave.
 class MemoryLimit {
 public:
     MemoryLimit() {
 #if !defined(__SANITIZE_ADDRESS__)
         constexpr rlim_t kMostBytes = rlim_t{2} << 30;
         getrlimit(RLIMIT_AS, &before);
-        const rlimit limit{.rlim_cur = std::min(kMostBytes, before.rlim_max), .rlim_max = before.rlim_max};
+        const rlim_t most = std::min(HeldBytes() + kMostBytes, before.rlim_max);
+        const rlimit limit{.rlim_cur = std::min(most, before.rlim_cur), .rlim_max = before.rlim_max};
         limited = setrlimit(RLIMIT_AS, &limit) == 0;
 #endif
     }
@@ -425,6 +427,14 @@ public:
     MemoryLimit& operator=(const MemoryLimit&) = delete;
 
 private:
+    // The address space that the process has taken so far.
+    static rlim_t HeldBytes() {
+        std::ifstream statm("/proc/self/statm");
+        rlim_t pages = 0;
+        statm >> pages;
+        return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    }
+
     rlimit before{};
     bool limited = false;
 };
