@@ -26,6 +26,8 @@ public:
     bool IsActive() const { return active; }
     // Active and past its start step. Only then does it update, and only then is it drawn.
     bool IsRunning() const { return active && started; }
+    // As IsRunning, and in a template that is only read and never created, switched on: as it would be once it runs.
+    bool RunsOrWouldRun() const { return created ? IsRunning() : enabled; }
     // It brings what lies below it into view, as a sliding panel or a list does, so where the file puts it may be out
     // of sight.
     virtual bool BringsIntoView() const { return false; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/graphics/Affine.h"
+#include "engine/ui/Canvases.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiRect.h"
 
@@ -37,7 +38,14 @@ std::string Button::Unusable() const {
     }
     const Vec2 centre = BoundsOf(area, PlacementOnScreen(Object())).Centre();
     if (!Screen::Get().Area().Contains(centre)) return "the button is laid out off the screen";
-    return {};
+    return CoveredNote(Object(), "button");
+}
+
+std::string CoveredNote(const SceneObject& control, std::string_view what) {
+    const SceneObject* cover = Canvases::CoverOf(control);
+    if (!cover) return {};
+    return fmt::format("the {} lies under \"{}\"{}, which is drawn after it and takes its presses", what, cover->name,
+                       cover->Makers());
 }
 
 Subscription Button::WhenClicked(Lifetime& owner, Callback listener) {

@@ -36,4 +36,8 @@ private:
     float pressedScale = 0.95f;
 };
 
+// For a control that the files lay out under something drawn after it that catches the pointer, which would take every
+// press meant for it: "the button lies under ...". Nothing where a press at its middle reaches it.
+std::string CoveredNote(const SceneObject& control, std::string_view what);
+
 }  // namespace hexward

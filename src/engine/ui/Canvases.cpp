@@ -25,9 +25,13 @@ bool IsWithin(const SceneObject* object, const SceneObject& top) {
     return object != nullptr;
 }
 
+// Among the behaviours that run, or that would once the template that they are read from is made.
 bool CatchesPointer(const SceneObject& object) {
-    const auto* image = FindRunning<Image>(object);
-    return (image && image->blocksPointer) || FindRunning<PointerHandler>(object);
+    return std::ranges::any_of(object.GetBehaviours(), [](const auto& behaviour) {
+        if (!behaviour->RunsOrWouldRun()) return false;
+        const auto* image = dynamic_cast<const Image*>(behaviour.get());
+        return (image && image->blocksPointer) || dynamic_cast<const PointerHandler*>(behaviour.get());
+    });
 }
 
 std::string_view TextOf(const SceneObject& object) {
@@ -58,12 +62,12 @@ const std::vector<Canvases::Shown>& Canvases::Gather() const {
         if (!canvas || !canvas->IsActive()) continue;
         const SceneObject* above = canvas->Object().Parent();
         const Affine placement = above ? PlacementOnScreen(*above) : Affine{};
-        GatherTree(canvas->Object(), {.placement = placement, .drawnPlacement = placement});
+        GatherTree(canvas->Object(), {.placement = placement, .drawnPlacement = placement}, gathered);
     }
     return gathered;
 }
 
-void Canvases::GatherTree(SceneObject& object, const Shown& parent) const {
+void Canvases::GatherTree(SceneObject& object, const Shown& parent, std::vector<Shown>& into) {
     if (!object.IsActive() || object.IsDestroyed()) return;
     const auto* rect = object.Find<UiRect>();
     const Affine local = PlacementInParent(object);
@@ -80,13 +84,13 @@ void Canvases::GatherTree(SceneObject& object, const Shown& parent) const {
         shown.tint = Tinted(shown.tint, button->Tint());
         shown.drawnPlacement = shown.drawnPlacement * ScaledAbout(shown.area.Centre(), button->Scale());
     }
-    gathered.push_back(shown);
+    into.push_back(shown);
 
     if (rect && rect->clip) {
         shown.clip = shown.VisibleBounds();
         if (!Exists(*shown.clip)) return;
     }
-    for (const auto& child : object.GetChildren()) GatherTree(*child, shown);
+    for (const auto& child : object.GetChildren()) GatherTree(*child, shown, into);
 }
 
 void Canvases::Draw(DrawList& list) const {
@@ -151,6 +155,19 @@ std::vector<Control> Canvases::Controls() const {
     }
     std::ranges::reverse(controls);
     return controls;
+}
+
+const SceneObject* Canvases::CoverOf(const SceneObject& control) {
+    SceneObject* top = const_cast<SceneObject*>(&control);
+    while (top->Parent() && !top->Find<Canvas>()) top = top->Parent();
+    const SceneObject* above = top->Parent();
+    const Affine placement = above ? PlacementOnScreen(*above) : Affine{};
+    std::vector<Shown> shown;
+    GatherTree(*top, {.placement = placement, .drawnPlacement = placement}, shown);
+    const auto own = std::ranges::find(shown, &control, &Shown::object);
+    if (own == shown.end()) return nullptr;
+    const SceneObject* hit = HitAmong(shown, own->VisibleBounds().Centre());
+    return hit && !IsWithin(hit, control) ? hit : nullptr;
 }
 
 }  // namespace hexward

@@ -37,6 +37,10 @@ public:
     // The topmost first.
     std::vector<Control> Controls() const;
 
+    // What a press at the middle of the control would reach in its place, among what is drawn with it on its canvas
+    // as the files lay it out, whether the canvas is shown yet or not; null where the press gets to the control.
+    static const SceneObject* CoverOf(const SceneObject& control);
+
 private:
     // A visible object, with all that it inherits from those above it.
     struct Shown {
@@ -57,7 +61,7 @@ private:
 
     // In drawing order. The list is reused by the next call.
     const std::vector<Shown>& Gather() const;
-    void GatherTree(SceneObject& object, const Shown& parent) const;
+    static void GatherTree(SceneObject& object, const Shown& parent, std::vector<Shown>& into);
     static SceneObject* HitAmong(const std::vector<Shown>& shown, Vec2 point);
 
     std::vector<Ref<Canvas>> canvases;

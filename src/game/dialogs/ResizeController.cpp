@@ -1,6 +1,7 @@
 #include "game/dialogs/ResizeController.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 
 namespace hexward {
@@ -21,6 +22,10 @@ float HeightOf(const PointerEvent& event) {
 }
 
 }  // namespace
+
+std::string ResizeController::Unusable() const {
+    return CoveredNote(Object(), "handle");
+}
 
 void ResizeController::OnCreate() {
     panel = Object().Parent()->Get<UiRect>();

@@ -25,6 +25,7 @@ public:
     void OnDrop(const PointerEvent& event) override { OnEndDrag(event); }
 
 private:
+    std::string Unusable() const override;
     void OnCreate() override;
     float FixedHeight() const { return config.fixedHeight != 0 ? config.fixedHeight : defaultFixedHeight; }
 
