@@ -31,6 +31,9 @@ public:
     // It brings what lies below it into view, as a sliding panel or a list does, so where the file puts it may be out
     // of sight.
     virtual bool BringsIntoView() const { return false; }
+    // It places its object's children by one another, as a column or a grid does, so where each of them comes and how
+    // large it is hang on the others.
+    virtual bool ArrangesChildren() const { return false; }
 
 protected:
     // Reads the authored fields. The template's other objects exist by now, but may not be loaded yet.

@@ -117,16 +117,32 @@ void Scenes::CheckUsable(const Loading& loading, const SceneObject& top) {
         if (!isActive(behaviour->Object())) continue;
         const std::string problem = behaviour->Unusable();
         if (problem.empty()) continue;
-        // Told where it is used, since what lays it out is there, and then the files that it is made from, in case the
-        // fault is in one of them.
+        // Told where it is used, since what lays it out is there, and then the files that it is made from, and those
+        // that place it, in case the fault is in one of them.
         const Data& use = recipe->sources.back();
         std::vector<std::string> parts;
-        for (auto source = recipe->sources.rbegin(); source != recipe->sources.rend(); ++source) {
-            std::string file = FileOf(*source);
-            if (file != FileOf(use) && std::ranges::find(parts, file) == parts.end()) parts.push_back(std::move(file));
+        const auto add = [&](const Data& source, std::vector<std::string>& into) {
+            std::string file = FileOf(source);
+            if (file != FileOf(use) && std::ranges::find(parts, file) == parts.end() &&
+                std::ranges::find(into, file) == into.end()) {
+                into.push_back(std::move(file));
+            }
+        };
+        for (auto source = recipe->sources.rbegin(); source != recipe->sources.rend(); ++source) add(*source, parts);
+        std::vector<std::string> placers;
+        for (const SceneObject* at = &behaviour->Object(); at != &top && at->Parent(); at = at->Parent()) {
+            const SceneObject& parent = *at->Parent();
+            for (const Data& source : parent.writtenIn) add(source, placers);
+            if (!std::ranges::any_of(parent.GetBehaviours(), &Behaviour::ArrangesChildren)) continue;
+            for (const auto& sibling : parent.GetChildren()) {
+                for (const Data& source : sibling->writtenIn) add(source, placers);
+            }
         }
-        use.Fail(parts.empty() ? problem : fmt::format("{} (it comes from {})", problem, fmt::join(parts, " and ")),
-                 parts);
+        std::string told = problem;
+        if (!parts.empty()) told += fmt::format(" (it comes from {})", fmt::join(parts, " and "));
+        if (!placers.empty()) told += fmt::format(" (it is placed by what {} make)", fmt::join(placers, " and "));
+        parts.insert(parts.end(), placers.begin(), placers.end());
+        use.Fail(told, parts);
     }
 }
 

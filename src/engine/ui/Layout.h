@@ -33,6 +33,7 @@ public:
 
     // Null for a child that layouts leave alone.
     static const UiRect* RectToArrange(const SceneObject& child);
+    bool ArrangesChildren() const override { return true; }
 
     virtual float WidthOf(const UiRect& child) const = 0;
     virtual float HeightOf(const UiRect& child) const = 0;
