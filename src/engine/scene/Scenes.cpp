@@ -146,6 +146,22 @@ void Scenes::CheckUsable(const Loading& loading, const SceneObject& top) {
     }
 }
 
+void Scenes::CheckUsableIn(const ObjectRecipe& recipe, SceneObject& place) {
+    // Never created, as in the check of a template that fills the screen: nothing in it starts, subscribes or is told
+    // that it goes.
+    SceneObject& made = place.AddChild("");
+    Loading loading;
+    try {
+        Build(recipe, made, loading);
+        ReadFields(loading);
+        CheckUsable(loading, made);
+    } catch (...) {
+        made.Detach();
+        throw;
+    }
+    made.Detach();
+}
+
 void Scenes::LoadAndCreate(const Loading& loading) {
     ReadFields(loading);
     Create(loading);

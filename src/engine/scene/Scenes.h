@@ -53,6 +53,8 @@ private:
     static void Build(const ObjectRecipe& recipe, SceneObject& object, Loading& loading);
     static void ReadFields(const Loading& loading);
     static void CheckUsable(const Loading& loading, const SceneObject& top);
+    // Lays out what the recipe makes as the last child of `place`, checks it as above, and takes it away again.
+    static void CheckUsableIn(const ObjectRecipe& recipe, SceneObject& place);
     static void LoadAndCreate(const Loading& loading);
     static void Create(const Loading& loading);
     static void Retire(SceneObject& top);

@@ -187,6 +187,11 @@ void Template::CheckScreen() const {
     Check(true);
 }
 
+void Template::CheckScreenIn(SceneObject& place) const {
+    CheckFields();
+    Scenes::CheckUsableIn(*recipe, place);
+}
+
 void Template::Check(bool laidOut) const {
     // Outside the scene, and never created: nothing in it starts, subscribes or is told that it goes.
     SceneObject scratch("");

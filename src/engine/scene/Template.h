@@ -52,6 +52,9 @@ public:
     // The same, for one that fills the screen, as a dialog or a scene does: it also throws when it lays out a control
     // where no player could press it.
     void CheckScreen() const;
+    // The same, for one that code makes as the last child of `place`, as a row of a list: it throws when it would lay
+    // out a control there where no player could press it. What it makes is taken away again.
+    void CheckScreenIn(SceneObject& place) const;
     // Throws, naming the file, unless what it makes has a behaviour of that name at its top.
     void Require(std::string_view behaviour) const;
 

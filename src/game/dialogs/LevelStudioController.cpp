@@ -20,6 +20,8 @@ void LevelStudioController::Load(const Fields& fields) {
     fields.Require("contentScroll", contentScroll);
     fields.Require("levelButton", levelButton);
     fields.Require("padding", padding);
+    // A row that lays out its button where no finger can press it would offer a level that cannot be chosen.
+    fields.ThenCheck([this] { levelButton.CheckScreenIn(contentScroll->Object()); });
 }
 
 bool LevelStudioController::isLevelCompleat(const ScriptableLevel& level) {
