@@ -38,6 +38,23 @@ TEST_F(LayoutTest, ATemplateThatLaysOutAButtonNoFingerCanPressIsAFault) {
              "children": [{"UiRect": {"position": [0, -1500], "size": [300, 100]}, "Button": {}}]}]})",
          ""},
         {R"({"children": [{"active": false, "children": [{"UiRect": {"size": [0, 0]}, "Button": {}}]}]})", ""},
+        // Drawn after it, what takes the pointer would take its presses; what only shows, what cannot be seen, what
+        // lies elsewhere, what comes first and what is part of it do not.
+        {R"({"children": [{"UiRect": {"size": [300, 100]}, "Button": {}},
+                          {"name": "Cover", "UiRect": {"anchor": "fill"}, "Image": {"blocksPointer": true}}]})",
+         "test: children[0]: the button lies under \"Cover\""},
+        {R"({"children": [{"UiRect": {"size": [300, 100]}, "Button": {}},
+                          {"name": "Other", "UiRect": {"size": [600, 600]}, "Button": {}}]})",
+         "test: children[0]: the button lies under \"Other\""},
+        {R"({"children": [{"UiRect": {"size": [300, 100]}, "Button": {}},
+                          {"UiRect": {"anchor": "fill"}, "Image": {}},
+                          {"UiRect": {"anchor": "fill", "opacity": 0}, "Image": {"blocksPointer": true}},
+                          {"UiRect": {"position": [0, 400], "size": [300, 100]}, "Image": {"blocksPointer": true}}]})",
+         ""},
+        {R"({"children": [{"UiRect": {"anchor": "fill"}, "Image": {"blocksPointer": true}},
+                          {"UiRect": {"size": [300, 100]}, "Button": {}, "children": [
+                            {"UiRect": {"anchor": "fill"}, "Image": {"blocksPointer": true}}]}]})",
+         ""},
     };
     for (const auto& [json, complaint] : cases) {
         const Template made = Template::FromData(Data::FromText(json, "test"));
@@ -47,6 +64,26 @@ TEST_F(LayoutTest, ATemplateThatLaysOutAButtonNoFingerCanPressIsAFault) {
         } else {
             EXPECT_NO_THROW(made.CheckScreen()) << json;
         }
+    }
+}
+
+// A row that code makes in a list is judged where the list puts it, and is taken away again.
+TEST_F(LayoutTest, ARowIsJudgedWhereItsListPutsIt) {
+    SceneObject& list = Add(R"({"UiRect": {"size": [800, 0], "fitContent": true}, "VerticalLayout": {}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"UiRect": {"size": [0, 410]}, "Button": {}})", ""},
+        {R"({"UiRect": {"size": [410, 0]}, "Button": {}})",
+         "test: the button is 800 by 0 once laid out, and a finger needs 60 by 60"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        const Template row = Template::FromData(Data::FromText(json, "test"));
+        if (*complaint) {
+            EXPECT_THAT([&] { row.CheckScreenIn(list); }, testing::ThrowsMessage<DataError>(testing::StrEq(complaint)))
+                << json;
+        } else {
+            EXPECT_NO_THROW(row.CheckScreenIn(list)) << json;
+        }
+        EXPECT_THAT(list.GetChildren(), testing::IsEmpty());
     }
 }
 
