@@ -79,6 +79,17 @@ private:
     const void* node;
 };
 
+// Reads, with `read`, what `field` names, such as another file. A fault that `read` finds there is told by the field as
+// well: the file may be sound, and the field point to one of another kind.
+template <class Read>
+auto ReadNamed(const Data& field, Read read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const DataError& refused) {
+        field.Fail(std::string("what it names is refused: ") + refused.what(), refused.files);
+    }
+}
+
 void Parse(const Data& data, bool& value);
 void Parse(const Data& data, int& value);
 void Parse(const Data& data, unsigned& value);

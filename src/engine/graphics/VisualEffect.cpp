@@ -5,6 +5,8 @@
 #include "engine/data/Resources.h"
 #include "engine/scene/Fields.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 namespace hexward {
@@ -14,8 +16,21 @@ std::shared_ptr<const EffectRecipe> RecipeOf(const Data& field) {
     if (field.IsObject()) return std::make_shared<EffectRecipe>(field.As<EffectRecipe>());
     Resources& resources = Resources::Get();
     return resources.Cached<EffectRecipe>(field.As<std::string>(), [&] {
-        return std::make_shared<EffectRecipe>(resources.LoadData(ResourcePathOf(field, ".json")).As<EffectRecipe>());
+        const std::string path = ResourcePathOf(field, ".json");
+        return ReadNamed(field,
+                         [&] { return std::make_shared<EffectRecipe>(resources.LoadData(path).As<EffectRecipe>()); });
     });
+}
+
+// Where another file names the effect, the parameter may be sound and that file name the look of another effect.
+void RequireParameter(const EffectRecipe& recipe, const Data& effect, std::string_view name, const Data& field) {
+    if (recipe.FindParameter(name) || !effect.IsString() || effect.Source() == field.Source()) {
+        recipe.RequireParameter(name, field);
+        return;
+    }
+    field.Fail(fmt::format("the effect {}.json, which {} names, has no such parameter", effect.As<std::string>(),
+                           effect.Source()),
+               {effect.Source()});
 }
 
 }  // namespace
@@ -23,14 +38,17 @@ std::shared_ptr<const EffectRecipe> RecipeOf(const Data& field) {
 VisualEffect::VisualEffect() : player(std::make_shared<EffectRecipe>(), VisualEffects::Get().time) {}
 
 void VisualEffect::Load(const Fields& fields) {
-    std::optional<Data> effect;
-    fields.Require("effect", effect);
-    player = EffectPlayer(RecipeOf(*effect), VisualEffects::Get().time);
+    fields.Require("effect", effectField);
+    player = EffectPlayer(RecipeOf(*effectField), VisualEffects::Get().time);
     fields.Read("order", order);
-    if (const auto parameters = fields.Find("parameters")) player.ReadValues(*parameters);
+    if (const auto parameters = fields.Find("parameters")) {
+        for (const auto& [name, value] : parameters->Members())
+            RequireParameter(player.Recipe(), *effectField, name, value);
+        player.ReadValues(*parameters);
+    }
     if (const auto bind = fields.Find("bind")) {
         for (const auto& [parameter, path] : bind->Members()) {
-            player.Recipe().RequireParameter(parameter, path);
+            RequireParameter(player.Recipe(), *effectField, parameter, path);
             fields.Resolve(path, bindings.emplace_back(Binding{std::string(parameter)}).object);
         }
     }

@@ -30,6 +30,9 @@ public:
     Sprite GetSprite(std::string_view name) const { return player.GetSprite(name); }
 
     const EffectPlayer& Player() const { return player; }
+    // The field that chose the effect, by its file or in place. A user that needs more of the effect than it has blames
+    // that field as well.
+    const std::optional<Data>& EffectField() const { return effectField; }
 
     void Draw(DrawList& list) const override { Draw(list, 1, 1); }
     // `density` is the share of the particles to show.
@@ -49,6 +52,7 @@ private:
     void PublishDueEvents();
 
     EffectPlayer player;
+    std::optional<Data> effectField;
     std::vector<Binding> bindings;
     bool listed = false;
 };

@@ -60,6 +60,16 @@ std::optional<Data> Fields::Find(std::string_view key) const {
     return std::nullopt;
 }
 
+// Told by the use that is written last, and then by every file that wrote the behaviour: it may have been lost in any.
+void Fields::FailMissing(std::string_view key) const {
+    std::vector<std::string> files;
+    for (const Data& layer : layers) {
+        if (std::ranges::find(files, layer.Source()) == files.end()) files.push_back(layer.Source());
+    }
+    if (files.size() < 2) layers.back()[key];
+    layers.back().Fail(fmt::format("\"{}\" is missing (it is made from {})", key, fmt::join(files, " and ")), files);
+}
+
 void Fields::Resolve(const Data& field, Operation& value) const {
     const auto binding = field.As<std::string>();
     const std::size_t dot = binding.find('.');

@@ -51,7 +51,8 @@ public:
     template <class T>
     void Require(std::string_view key, T& value) const {
         const auto field = Find(key);
-        Resolve(field ? *field : layers.back()[key], value);
+        if (!field) FailMissing(key);
+        Resolve(*field, value);
     }
 
     // Leaves `value` as it is when the field is absent. A number, and each number of a vector, lies from `low` to
@@ -60,6 +61,14 @@ public:
     void ReadWithin(std::string_view key, T& value, std::type_identity_t<NumberOf<T>> low,
                     std::type_identity_t<NumberOf<T>> high) const {
         if (const auto field = Find(key)) value = Within<T>(*field, low, high);
+    }
+
+    // A template that code makes copies of, asking each for every one of `Made` at its top.
+    template <class... Made, class Maker>
+    void RequireMaking(std::string_view key, Maker& value) const {
+        Require(key, value);
+        const Data field = *Find(key);
+        (value.template RequireAtTop<Made>(field), ...);
     }
 
     // A list that must hold at least one item.
@@ -103,6 +112,7 @@ public:
 
 private:
     SceneObject& ObjectAt(const Data& field) const;
+    [[noreturn]] void FailMissing(std::string_view key) const;
 
     SceneObject& object;
     const std::vector<Data>& layers;

@@ -112,13 +112,7 @@ void Apply(const Data& data, ObjectRecipe& recipe, int includeDepth) {
     if (const auto base = data.Find("template")) {
         if (includeDepth == kMaxIncludeDepth) base->Fail("templates include each other");
         const Data included = LoadIncluded(*base);
-        try {
-            Apply(included, recipe, includeDepth + 1);
-        } catch (const DataError& refused) {
-            // Told by the field that names it as well: the file may be sound, and the field point to one of another
-            // kind.
-            base->Fail(fmt::format("what it names is refused: {}", refused.what()));
-        }
+        ReadNamed(*base, [&] { Apply(included, recipe, includeDepth + 1); });
     }
     for (const auto& [key, value] : data.Members()) {
         if (key == "name") {
@@ -212,6 +206,19 @@ void Template::Require(std::string_view behaviour) const {
         fmt::format("lacks {}, which the game needs (it is made from {})", behaviour, Listed(files)), files);
 }
 
+void Template::RequireAtTop(const Data& field, std::type_index wanted, bool (*isWanted)(const Behaviour&)) const {
+    if (!recipe) return;
+    const std::string* name = BehaviourTypes::Get().NameOf(wanted);
+    const auto& attached = recipe->behaviours;
+    if (name && std::ranges::any_of(attached, [&](const auto& one) { return one.type->name == *name; })) return;
+    // One of another name may still be one, made from it.
+    if (std::ranges::any_of(attached, [&](const auto& one) { return isWanted(*one.type->create()); })) return;
+    const auto files = FilesOf(*recipe, false);
+    field.Fail(fmt::format("what it names lacks {}, which the game needs (it is made from {})",
+                           name ? *name : "a behaviour", Listed(files)),
+               files);
+}
+
 std::string FileOf(const Data& data) {
     return data.Source();
 }
@@ -221,8 +228,12 @@ void Parse(const Data& data, Template& value) {
         value = Template::FromData(data);
         return;
     }
-    value = Template::Load(ResourcePathOf(data, ".json"));
-    value.CheckFields();
+    const std::string path = ResourcePathOf(data, ".json");
+    value = ReadNamed(data, [&] {
+        Template loaded = Template::Load(path);
+        loaded.CheckFields();
+        return loaded;
+    });
 }
 
 }  // namespace hexward

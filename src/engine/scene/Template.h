@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace hexward {
@@ -57,11 +58,18 @@ public:
     void CheckScreenIn(SceneObject& place) const;
     // Throws, naming the file, unless what it makes has a behaviour of that name at its top.
     void Require(std::string_view behaviour) const;
+    // Throws, by `field`, which names the template, unless what it makes has a T at its top. Code that makes copies
+    // asks each for one, and so the field is refused as it is read, and not when the first copy is made.
+    template <class T>
+    void RequireAtTop(const Data& field) const {
+        RequireAtTop(field, typeid(T), [](const Behaviour& made) { return dynamic_cast<const T*>(&made) != nullptr; });
+    }
 
 private:
     friend class Scenes;
 
     void Check(bool laidOut) const;
+    void RequireAtTop(const Data& field, std::type_index wanted, bool (*isWanted)(const Behaviour&)) const;
 
     std::shared_ptr<const ObjectRecipe> recipe;
 };

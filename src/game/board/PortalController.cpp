@@ -20,9 +20,15 @@ void PortalController::CheckEffect() const {
     const EffectRecipe& recipe = visualEffect->Player().Recipe();
     if (recipe.events.size() >= kEvents) return;
     if (!recipe.authored) throw DataError("a portal's effect has no events");
-    recipe.authored->Find("events")
-        .value_or(*recipe.authored)
-        .Fail(fmt::format("a portal needs {} events: its sound, its beam and its end", kEvents));
+    const auto fail = [&] {
+        recipe.authored->Find("events")
+            .value_or(*recipe.authored)
+            .Fail(fmt::format("a portal needs {} events: its sound, its beam and its end", kEvents));
+    };
+    // The field may name the look of another effect, in place of a portal's.
+    const auto& named = visualEffect->EffectField();
+    if (named && named->IsString()) ReadNamed(*named, fail);
+    fail();
 }
 
 // The events count by their order, whatever their names.

@@ -18,7 +18,7 @@ constexpr int kHeadroom = 200;
 void LevelStudioController::Load(const Fields& fields) {
     Dialog::Load(fields);
     fields.Require("contentScroll", contentScroll);
-    fields.Require("levelButton", levelButton);
+    fields.RequireMaking<Button, LevelButtonController>("levelButton", levelButton);
     fields.Require("padding", padding);
     // A row that lays out its button where no finger can press it would offer a level that cannot be chosen.
     fields.ThenCheck([this] { levelButton.CheckScreenIn(contentScroll->Object()); });

@@ -30,7 +30,7 @@ void TankStudioController::Load(const Fields& fields) {
     Dialog::Load(fields);
     fields.Require("contentScroll", contentScroll);
     fields.Require("resizeController", resizeController);
-    fields.Require("towerButtonPrefab", towerButtonPrefab);
+    fields.RequireMaking<TankButton>("towerButtonPrefab", towerButtonPrefab);
 }
 
 void TankStudioController::Start() {

@@ -15,7 +15,7 @@ void WorkShopController::Load(const Fields& fields) {
     Dialog::Load(fields);
     fields.Require("content", content);
     fields.Require("startGame", startGame);
-    fields.Require("slot", slot);
+    fields.RequireMaking<WorkShopSlot>("slot", slot);
 }
 
 void WorkShopController::Start() {

@@ -13,7 +13,7 @@ constexpr int kMostPooled = 1024;
 
 void Parse(const Data& data, Effect& effect) {
     data.Require("effectName", effect.effectName);
-    data.Require("effect", effect.pooledObjects.source);
+    data.Require("effect", effect.pooledObjects);
     // Made ahead, as the level loads: more than a board could ever show at once is a damaged number.
     ReadWithin(data, "count", effect.count, 0, kMostPooled);
     data.Read("totalDuration", effect.totalDuration);

@@ -70,6 +70,12 @@ public:
         return instance;
     }
 
+    // Read from the field that names the template, which is refused unless it makes a T.
+    friend void Parse(const Data& data, EffectPool& pool) {
+        Parse(data, pool.source);
+        pool.source.template RequireAtTop<T>(data);
+    }
+
 private:
     std::vector<Ref<T>> instances;
     std::shared_ptr<FreePlaces> freePlaces = std::make_shared<FreePlaces>();

@@ -33,13 +33,13 @@ void FXManager::Load(const Fields& fields) {
             fields.Find("effects")->Fail(fmt::format("there is no effect \"{}\", which the game shows", name));
         }
     }
-    fields.Require("laser", laser);
-    fields.Require("bolt", boltManager.source);
-    fields.Require("flame", flameManager.source);
-    fields.Require("freeze", freezeManager.source);
-    fields.Require("wormHole", wormHoleControllerManager.source);
-    fields.Require("impulse", impulseManager.source);
-    fields.Require("stringParticle", stringParticleManager.source);
+    fields.RequireMaking<LaserLine>("laser", laser);
+    fields.Require("bolt", boltManager);
+    fields.Require("flame", flameManager);
+    fields.Require("freeze", freezeManager);
+    fields.Require("wormHole", wormHoleControllerManager);
+    fields.Require("impulse", impulseManager);
+    fields.Require("stringParticle", stringParticleManager);
     // Most are made only at their first use, which for a weapon may be late in the level. Read through now, down to the
     // looks of their effects, a fault in one refuses the level at once instead of failing at every shot.
     for (const Template* source :

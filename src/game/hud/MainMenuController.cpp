@@ -16,7 +16,7 @@ constexpr std::size_t kPlaces = 3;
 }  // namespace
 
 void MainMenuController::Load(const Fields& fields) {
-    fields.Require("tower", tower);
+    fields.RequireMaking<TowerButton>("tower", tower);
     fields.Require("towerContainer", towerContainer);
 }
 

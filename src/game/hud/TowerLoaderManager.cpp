@@ -5,7 +5,7 @@
 namespace hexward {
 
 void TowerLoaderManager::Load(const Fields& fields) {
-    fields.Require("loader", loader);
+    fields.RequireMaking<TowerLoaderController>("loader", loader);
 }
 
 void TowerLoaderManager::CreateProgress(Entity tower, int durationMs) {

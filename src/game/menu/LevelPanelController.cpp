@@ -54,7 +54,13 @@ Task<> LevelPanelController::Load() {
 }
 
 void LevelPanelController::AddPlanets() {
-    const auto asset = Resources::Get().LoadData("Levels/Planets").As<ScriptablePlanet>();
+    const Data data = Resources::Get().LoadData("Levels/Planets");
+    const auto asset = data.As<ScriptablePlanet>();
+    // Each is asked for its planet's controller: one that makes none is told of by the entry that names it, at once.
+    const auto entries = data["planets"].Items();
+    for (std::size_t i = 0; i < asset.planets.size(); ++i) {
+        asset.planets[i].planetPrefab.RequireAtTop<PlanetController>(entries[i]["planetPrefab"]);
+    }
     for (const Planet& planet : asset.planets) {
         SceneObject& object = planet.planetPrefab.Instantiate(content->Object());
         object.SetActive(false);

@@ -20,9 +20,11 @@ std::string ReadUuid(const Data& field) {
     return uuid;
 }
 
-std::string ReadCataloguePath(const Data& level, std::string_view key) {
+std::optional<Data> ReadCataloguePath(const Data& level, std::string_view key) {
     const auto field = level.Find(key);
-    return field && !field->As<std::string>().empty() ? ResourcePathOf(*field, ".json") : "";
+    if (!field || field->As<std::string>().empty()) return std::nullopt;
+    ResourcePathOf(*field, ".json");
+    return field;
 }
 
 }  // namespace

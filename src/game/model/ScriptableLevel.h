@@ -1,11 +1,13 @@
 // A level as it is authored. See docs/levels.md.
 #pragma once
 
+#include "engine/data/Data.h"
 #include "engine/graphics/Sprite.h"
 #include "game/model/ScriptableMap.h"
 #include "game/model/ScriptableWaves.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +22,9 @@ struct ScriptableLevel {
     int startMoney = 0;
     ScriptableWaves waves;
     ScriptableMap map;
-    // The resource paths of its own catalogues. Empty for the default ones.
-    std::string towersConfig;
-    std::string enemiesConfig;
+    // The fields that name its own catalogues, by their resource paths. None for the default ones.
+    std::optional<Data> towersConfig;
+    std::optional<Data> enemiesConfig;
     // What the level list shows as available. Empty for all.
     std::vector<TowerType> accessTowers;
     Sprite mapImage;

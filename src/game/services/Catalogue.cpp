@@ -21,8 +21,20 @@ std::string ReadSettingsFile(std::string_view file) {
     return Resources::Get().ReadFile(SettingsPath(file), kExtension);
 }
 
-Data LoadCatalogue(std::string_view ownPath, std::string_view defaultFile) {
-    return Resources::Get().LoadData(ownPath.empty() ? SettingsPath(defaultFile) : std::string(ownPath));
+namespace {
+
+std::string CataloguePath(const std::optional<Data>& namedBy, std::string_view defaultFile) {
+    return namedBy ? namedBy->As<std::string>() : SettingsPath(defaultFile);
+}
+
+}  // namespace
+
+Data LoadCatalogue(const std::optional<Data>& namedBy, std::string_view defaultFile) {
+    return Resources::Get().LoadData(CataloguePath(namedBy, defaultFile));
+}
+
+std::string CatalogueFile(const std::optional<Data>& namedBy, std::string_view defaultFile) {
+    return CataloguePath(namedBy, defaultFile) + std::string(kExtension);
 }
 
 }  // namespace hexward

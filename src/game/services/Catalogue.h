@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/EnumNames.h"
+#include "engine/data/Data.h"
 
 #include <array>
 #include <optional>
@@ -11,12 +12,20 @@
 
 namespace hexward {
 
-class Data;
-
 // The text of a file in the "Settings" folder. Its name may be given with or without ".json".
 std::string ReadSettingsFile(std::string_view file);
-// The resource at `ownPath`, or the settings file `defaultFile` when that is empty.
-Data LoadCatalogue(std::string_view ownPath, std::string_view defaultFile);
+// The resource that a level's field names, or the settings file `defaultFile` where it names none.
+Data LoadCatalogue(const std::optional<Data>& namedBy, std::string_view defaultFile);
+// That resource's file, as errors call it.
+std::string CatalogueFile(const std::optional<Data>& namedBy, std::string_view defaultFile);
+
+// The catalogue, read as a T. A fault in one that a level names is told by the level's field as well: it may name a
+// file of another kind.
+template <class T>
+T ReadCatalogue(const std::optional<Data>& namedBy, std::string_view defaultFile) {
+    if (!namedBy) return LoadCatalogue(namedBy, defaultFile).As<T>();
+    return ReadNamed(*namedBy, [&] { return LoadCatalogue(namedBy, defaultFile).As<T>(); });
+}
 
 // Where the first record of each type stands in its list.
 template <NamedEnum Type>

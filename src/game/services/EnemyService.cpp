@@ -13,8 +13,8 @@ namespace {
 
 std::optional<EnemyContainer>& catalogue = AppStatic();
 
-EnemyContainer Load(std::string_view ownPath) {
-    return LoadCatalogue(ownPath, EnemyService::DefaultConfigFile).As<EnemyContainer>();
+EnemyContainer Load(const std::optional<Data>& namedBy) {
+    return ReadCatalogue<EnemyContainer>(namedBy, EnemyService::DefaultConfigFile);
 }
 
 // Better to hear of it now than half-way through the level.
@@ -24,10 +24,12 @@ void CheckWaves(const ScriptableLevel& level, const EnemyContainer& enemies) {
         for (std::size_t e = 0; e < waves[w].enemyCounts.size(); ++e) {
             const EnemyObject& entry = waves[w].enemyCounts[e];
             if (entry.count == 0 || enemies.Find(entry.enemy)) continue;
+            // Either may be at fault: the wave, or the catalogue that lost the enemy.
             const std::string file = level.path + ".json";
-            throw DataError(fmt::format("{}: waves.context[{}].enemyCounts[{}].enemy: Not found enemy {}", file, w, e,
-                                        NameOf(entry.enemy)),
-                            {file});
+            const std::string catalogue = CatalogueFile(level.enemiesConfig, EnemyService::DefaultConfigFile);
+            throw DataError(fmt::format("{}: waves.context[{}].enemyCounts[{}].enemy: Not found enemy {} in {}", file,
+                                        w, e, NameOf(entry.enemy), catalogue),
+                            {file, catalogue});
         }
     }
 }
@@ -35,13 +37,13 @@ void CheckWaves(const ScriptableLevel& level, const EnemyContainer& enemies) {
 }  // namespace
 
 void EnemyService::Initialize() {
-    EnemyContainer loaded = Load(Game::levelDTO ? Game::levelDTO->enemiesConfig : "");
+    EnemyContainer loaded = Load(Game::levelDTO ? Game::levelDTO->enemiesConfig : std::nullopt);
     if (Game::levelDTO) CheckWaves(*Game::levelDTO, loaded);
     catalogue = std::move(loaded);
 }
 
 const EnemyContainer& EnemyService::gameData() {
-    if (!catalogue) catalogue = Load("");
+    if (!catalogue) catalogue = Load(std::nullopt);
     return *catalogue;
 }
 

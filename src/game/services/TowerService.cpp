@@ -12,8 +12,8 @@ namespace {
 
 std::optional<GameData>& catalogue = AppStatic();
 
-GameData Load(std::string_view ownPath) {
-    return LoadCatalogue(ownPath, TowerService::DefaultConfigFile).As<GameData>();
+GameData Load(const std::optional<Data>& namedBy) {
+    return ReadCatalogue<GameData>(namedBy, TowerService::DefaultConfigFile);
 }
 
 const Level* UpgradeFrom(const TowersData& tower, int level) {
@@ -27,11 +27,11 @@ const Level* UpgradeTo(const TowersData& tower, int level) {
 }  // namespace
 
 void TowerService::Initialize() {
-    catalogue = Load(Game::levelDTO ? Game::levelDTO->towersConfig : "");
+    catalogue = Load(Game::levelDTO ? Game::levelDTO->towersConfig : std::nullopt);
 }
 
 const GameData& TowerService::gameData() {
-    if (!catalogue) catalogue = Load("");
+    if (!catalogue) catalogue = Load(std::nullopt);
     return *catalogue;
 }
 
