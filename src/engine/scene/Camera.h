@@ -1,6 +1,7 @@
 // The orthographic camera. It looks along +z at the board, which lies in the plane z = 0.
 #pragma once
 
+#include "engine/core/AppStatic.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
 
@@ -11,6 +12,9 @@ public:
     // The scene's camera. Throws when there is none.
     static Camera& Current() { return *current; }
     static Camera* Find() { return current.Get(); }
+    // Whether a scene is refused when it makes none. One that the player sees places its controls and draws its world
+    // through it, and without it could neither be shown nor left.
+    static inline bool& required = AppStatic(false);
 
     // Half the height of the view, in world units.
     float orthographicSize = 5;

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/BehaviourTypes.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"
 
 #include <fmt/core.h>
@@ -45,6 +46,10 @@ void Scenes::SwitchTo(const std::string& name) {
         ReadFields(loading);
         CheckUsable(loading, *root);
         Create(loading);
+        if (Camera::required && !Camera::Find()) {
+            scene.recipe->sources.back().Fail("there is no Camera, which the game needs to show the scene" +
+                                              root->SearchedMakers());
+        }
     } catch (...) {
         // A bad field shows only now. Half a scene is a dead end, so the last one is loaded again.
         Unload();

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/Bootstrap.h"
 #include "game/model/Baking.h"
@@ -24,6 +25,7 @@ void InstallGame() {
     }
     // Made now, for a fault in a value that only making it reads, such as the look of one of its effects, has been told
     // once it fails.
+    Camera::required = true;
     Scenes::Get().Load("Menu");
     Scenes::Get().LoadRequested();
     // Nor, without the canvas that dialogs open on, could it offer a level.
