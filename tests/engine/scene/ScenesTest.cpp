@@ -43,8 +43,22 @@ struct Probe : Behaviour {
     Subject<int> farewell;
 };
 
+// Makes copies of a template that another file may name, and needs a size.
+struct Maker : Behaviour {
+    void Load(const Fields& fields) override {
+        fields.Require("made", made);
+        fields.Require("size", size);
+    }
+
+    Template made;
+    int size = 0;
+};
+
 struct SceneTree : testing::Test {
-    SceneTree() { BehaviourTypes::Get().Add<Probe>("Probe").Offer("OnPoke", &Probe::OnPoke); }
+    SceneTree() {
+        BehaviourTypes::Get().Add<Probe>("Probe").Offer("OnPoke", &Probe::OnPoke);
+        BehaviourTypes::Get().Add<Maker>("Maker");
+    }
 
     std::string Step() {
         application.Step(0.1f);
@@ -216,6 +230,23 @@ TEST_F(SceneTree, AFieldThatFindsItsObjectGoneOrLackingNamesTheFilesThatMadeIt) 
     };
     for (const auto& [text, complaint] : cases) {
         EXPECT_THAT([&text = text] { Make(text); }, ThrowsMessage<DataError>(HasSubstr(complaint)));
+    }
+}
+
+// A field that names a file of another kind is told by the field, with the file's own complaint after it; and a field
+// that no file that wrote the behaviour gives is told with all of them, since any may have lost it.
+TEST_F(SceneTree, AFieldThatNamesAFileOfAnotherKindOrThatNoFileGivesNamesTheFilesItMayBeIn) {
+    assets.Write("Other.json", R"({"Probe": {"sise": 1}})");
+    assets.Write("Base.json", R"({"Maker": {"made": {"name": "Made"}}})");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"Maker": {"made": "Other", "size": 1}})",
+         "Made.json: Maker.made: what it names is refused: Other.json: Probe.sise: unknown field"},
+        {R"({"template": "Base", "Maker": {}})",
+         R"(Made.json: Maker: "size" is missing (it is made from Base.json and Made.json))"},
+        {R"({"Maker": {"made": {"name": "Made"}}})", R"(Made.json: Maker: "size" is missing)"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        EXPECT_THAT([&text = text] { Make(text); }, ThrowsMessage<DataError>(complaint)) << text;
     }
 }
 

@@ -182,7 +182,8 @@ TEST_F(BootstrapTest, AMalformedLevelGivesOneErrorAndTheMenu) {
 
 TEST_F(BootstrapTest, AMalformedCatalogueGivesOneErrorAndTheMenu) {
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"enemies": [)", "Own.json: parse error"},
+        // Told by the level's field as well, since the level may name a file of another kind.
+        {R"({"enemies": [)", "Bad.json: enemiesConfig: what it names is refused: Own.json: parse error"},
         {R"({"enemies": [{"type": "SQUARE", "findPath": "LONGEST", "speed": 1}]})", "Own.json: enemies[0].findPath"},
         {R"({"enemies": [{"type": "SQUARE", "health": 5, "speed": 1}]})",
          R"(Own.json: enemies[0]: "findPath" is missing)"},
@@ -201,9 +202,10 @@ TEST_F(BootstrapTest, AMalformedCatalogueGivesOneErrorAndTheMenu) {
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1, "health": 5, "child": "SQUARE"}]})",
          "Own.json: enemies[0].child: the children come round in a circle"},
         {R"({"enemies": [{"type": "HEXAGON", "findPath": "RANDOM", "speed": 1}]})",
-         "Bad.json: waves.context[0].enemyCounts[0].enemy: Not found enemy"},
+         "Bad.json: waves.context[0].enemyCounts[0].enemy: Not found enemy SQUARE in Own.json"},
         // With no tower in its bar the level could not be played.
-        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}]})", R"(Own.json: "towers" is missing)"},
+        {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}]})",
+         R"(Bad.json: towersConfig: what it names is refused: Own.json: "towers" is missing)"},
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}], "towers": []})",
          "Own.json: towers: expected a list that is not empty"},
         {R"({"enemies": [{"type": "SQUARE", "findPath": "RANDOM", "speed": 1}], "towers": [{"type": "GUN", "price": -5}]})",
@@ -322,6 +324,14 @@ TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAn
         {"Scenes/Level.json", ShippedWith("Scenes/Level.json", "Level/Effects", "Entities/Towers/GUN"),
          "Scenes/Level.json: children[5].template: what it names is refused: Entities/Towers/GUN.json: "
          "TagTowerAuthoring: unknown behaviour or setting"},
+        {"Effects/death.json", ShippedWith("Effects/death.json", "Effects/Looks/death", "Settings/FirestormEnemies"),
+         "Effects/death.json: VisualEffect.effect: what it names is refused: Settings/FirestormEnemies.json: enemies: "
+         "unknown field"},
+        // Each copy that the level makes of it is asked for what it shows.
+        {"Level/Effects.json",
+         ShippedWith("Level/Effects.json", R"("effect": "Effects/hit")", R"("effect": "UI/PanelSettings")"),
+         "Level/Effects.json: FXManager.effects[0].effect: what it names lacks BaseEffectInfo, which the game needs "
+         "(it is made from UI/PanelSettings.json)"},
         {"Level/Templates.json",
          ShippedWith("Level/Templates.json", R"("Prefab": "Entities/Enemies/TRIANGLE")",
                      R"("Prefab": "Entities/Towers/GUN")"),
