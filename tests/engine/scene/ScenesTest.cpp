@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 #include "engine/core/AppStatic.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"
 #include "support/LogCheck.h"
 #include "support/TempFolder.h"
@@ -119,6 +120,24 @@ TEST_F(SceneTree, FailuresAreLoggedAndTheSceneGoesOn) {
     LoadPair();
     ProbeAt("a").onNextUpdate = [] { throw std::runtime_error("no"); };
     EXPECT_EQ(Load("Broken", "{"), "a.update b.update ");
+}
+
+// Where the game shows its scenes, one that makes no camera could neither place its controls nor be left, and so the
+// one before it comes back.
+TEST_F(SceneTree, ASceneThatMakesNoCameraIsRefusedWhereOneIsRequired) {
+    Load("Seen", R"({"children": [{"name": "c", "Probe": {}}]})");
+    EXPECT_EQ(Scenes::Get().ActiveName(), "Seen");
+    Camera::required = true;
+    assets.Write("View.json", R"({"name": "View", "Camera": {}})");
+    Load("Shown", R"({"children": [{"template": "View"}, {"name": "d", "Probe": {}}]})");
+    EXPECT_EQ(Scenes::Get().ActiveName(), "Shown");
+    log.ExpectError(
+        R"(Scenes/Blind.json: there is no Camera, which the game needs to show the scene (it was looked for in what )"
+        R"(Scenes/Blind.json and Plain.json make))");
+    assets.Write("Plain.json", R"({"name": "Plain"})");
+    Load("Blind", R"({"children": [{"template": "Plain"}, {"name": "e", "Probe": {}}]})");
+    Step();
+    EXPECT_EQ(Scenes::Get().ActiveName(), "Shown");
 }
 
 TEST_F(SceneTree, TemplatesTakeChangesFieldByFieldAndBindTheirOwnObjects) {
