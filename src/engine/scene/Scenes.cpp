@@ -47,8 +47,10 @@ void Scenes::SwitchTo(const std::string& name) {
         CheckUsable(loading, *root);
         Create(loading);
         if (Camera::required && !Camera::Find()) {
-            scene.recipe->sources.back().Fail("there is no Camera, which the game needs to show the scene" +
-                                              root->SearchedMakers());
+            const auto searched = root->SearchedMakers();
+            scene.recipe->sources.back().Fail(
+                "there is no Camera, which the game needs to show the scene" + SceneObject::SearchedNote(searched),
+                searched);
         }
     } catch (...) {
         // A bad field shows only now. Half a scene is a dead end, so the last one is loaded again.
