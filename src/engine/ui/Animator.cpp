@@ -77,6 +77,70 @@ void Animator::RequireState(std::string_view name) const {
     throw std::runtime_error("the animator has no state \"" + std::string(name) + "\"");
 }
 
+void Animator::RequireEnding(std::string_view name, std::string_view behaviour, std::string_view operation) const {
+    RequireState(name);
+    if (states.find(name)->second.onEnd.Calls(behaviour, operation)) return;
+    (*authored)[name].Fail(
+        fmt::format("expected \"onEnd\" to call {}.{}, which the game waits for", behaviour, operation));
+}
+
+std::vector<Animator::Look> Animator::Looks() const {
+    std::vector<Look> looks;
+    for (const auto& [name, state] : states) {
+        for (const Track& track : state.tracks) {
+            if (!track.target ||
+                std::ranges::any_of(looks, [&](const Look& look) { return look.target.Get() == track.target.Get(); }))
+                continue;
+            const UiRect& rect = *track.target;
+            looks.push_back({.target = track.target,
+                             .position = rect.anchoredPosition,
+                             .scale = rect.Object().scale,
+                             .rotation = rect.Object().rotation,
+                             .opacity = rect.opacity});
+        }
+    }
+    return looks;
+}
+
+void Animator::Restore(const std::vector<Look>& looks) {
+    for (const Look& look : looks) {
+        if (!look.target) continue;
+        look.target->anchoredPosition = look.position;
+        look.target->Object().scale = look.scale;
+        look.target->Object().rotation = look.rotation;
+        look.target->opacity = look.opacity;
+    }
+}
+
+void Animator::Settle(std::string_view name) const {
+    RequireState(name);
+    const State& state = states.find(name)->second;
+    // In the order of their delays, so that of several on one property the last to begin decides, as in play.
+    for (const Track& track : state.tracks) track.Show(state.seconds);
+}
+
+void Animator::RequireUndoing(std::string_view undoing, std::string_view done) const {
+    RequireState(undoing);
+    const auto before = Looks();
+    Settle(done);
+    Settle(undoing);
+    const auto after = Looks();
+    Restore(before);
+    const auto near = [](auto a, auto b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), decltype(a)(1e-3f))); };
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const Look& was = before[i];
+        const Look& is = after[i];
+        if (near(was.position, is.position) && near(was.scale, is.scale) &&
+            near(glm::vec4(was.rotation.x, was.rotation.y, was.rotation.z, was.rotation.w),
+                 glm::vec4(is.rotation.x, is.rotation.y, is.rotation.z, is.rotation.w)) &&
+            std::abs(was.opacity - is.opacity) <= 1e-3f) {
+            continue;
+        }
+        (*authored)[undoing].Fail(fmt::format("expected it to leave \"{}\" as it was before \"{}\"{}",
+                                              was.target->Object().name, done, was.target->Object().Makers()));
+    }
+}
+
 void Animator::OnCreate() {
     if (!firstState.empty()) Play(firstState);
 }

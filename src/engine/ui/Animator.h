@@ -25,6 +25,24 @@ public:
     // Throws, naming the file that holds the states, unless there is one of that name. For the fields of those that
     // play it, so that a state that was left out is told of as the file loads and not as the player waits for it.
     void RequireState(std::string_view name) const;
+    // The same, for a state whose end must call that operation, as one that waits for the state to end needs.
+    void RequireEnding(std::string_view name, std::string_view behaviour, std::string_view operation) const;
+
+    // How the objects that its tracks move stand, to be put back after a look at where its states leave them.
+    struct Look {
+        Ref<UiRect> target;
+        Vec2 position{0};
+        Vec3 scale{1};
+        Quat rotation = kNoRotation;
+        float opacity = 1;
+    };
+    std::vector<Look> Looks() const;
+    static void Restore(const std::vector<Look>& looks);
+    // Puts its objects where the state leaves them when it has played to its end, and plays nothing.
+    void Settle(std::string_view name) const;
+    // Throws, naming the file that holds the states, unless `undoing`, played after `done`, leaves every object as it
+    // was before: a screen that its close does not bring back shuts the player out of what was there.
+    void RequireUndoing(std::string_view undoing, std::string_view done) const;
 
 private:
     struct Track {

@@ -9,12 +9,21 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace hexward {
 namespace {
 
 // The least that a fingertip can aim at, in canvas units. The smallest button that the game ships is 100 across.
 constexpr float kFingerSize = 60;
+
+bool IsSeen(const SceneObject& object) {
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        const auto* rect = above->Find<UiRect>();
+        if (!above->IsActive() || (rect && !(rect->opacity > 0))) return false;
+    }
+    return std::abs(PlacementOnScreen(object).Determinant()) > 0;
+}
 
 }  // namespace
 
@@ -46,6 +55,11 @@ std::string CoveredNote(const SceneObject& control, std::string_view what) {
     if (!cover) return {};
     return fmt::format("the {} lies under \"{}\"{}, which is drawn after it and takes its presses", what, cover->name,
                        cover->Makers());
+}
+
+std::string Button::Unpressable() const {
+    if (!IsSeen(Object())) return "the button is not seen: it, or what holds it, is hidden or fully transparent";
+    return Unusable();
 }
 
 Subscription Button::WhenClicked(Lifetime& owner, Callback listener) {

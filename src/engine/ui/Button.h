@@ -21,6 +21,9 @@ public:
     float Scale() const { return IsPressed() ? pressedScale : 1; }
     // What a click calls, if anything.
     const Operation& OnClick() const { return onClick; }
+    // What keeps a player from pressing it as its objects stand now, if anything: unseen, too small, off the screen
+    // or under another control.
+    std::string Unpressable() const;
 
 protected:
     void Load(const Fields& fields) override;

@@ -33,14 +33,18 @@ bool DrawnAfter(SceneObject& top, const SceneObject& later, const SceneObject& e
 
 }  // namespace
 
-std::string Dialog::Unusable() const {
-    const std::string* name = BehaviourTypes::Get().NameOf(typeid(*this));
-    for (const std::string_view operation : name ? NeededButtons() : std::vector<std::string_view>{}) {
-        if (!HasButtonFor(Object(), *name, operation)) {
+std::string LacksButtonFor(const Behaviour& behaviour, const std::vector<std::string_view>& operations) {
+    const std::string* name = BehaviourTypes::Get().NameOf(typeid(behaviour));
+    for (const std::string_view operation : name ? operations : std::vector<std::string_view>{}) {
+        if (!HasButtonFor(behaviour.Object(), *name, operation)) {
             return fmt::format("no button calls {}.{}, which the player needs", *name, operation);
         }
     }
     return {};
+}
+
+std::string Dialog::Unusable() const {
+    return LacksButtonFor(*this, NeededButtons());
 }
 
 void Dialog::Load(const Fields& fields) {

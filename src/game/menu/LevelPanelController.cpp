@@ -2,8 +2,11 @@
 
 #include "engine/data/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "game/dialogs/Dialog.h"
 #include "game/menu/PlanetController.h"
 #include "game/model/ScriptablePlanet.h"
+
+#include <fmt/core.h>
 
 namespace hexward {
 namespace {
@@ -23,7 +26,24 @@ void LevelPanelController::Load(const Fields& fields) {
         for (const Animator* animator : {levelPanelAnimator.Get(), spinnerPanelAnimator.Get()}) {
             for (const char* state : {"show", "hide"}) animator->RequireState(state);
         }
+        // The planets come only when the panel has come in.
+        levelPanelAnimator->RequireEnding("show", "LevelPanelController", "ShowSpinner");
+        levelPanelAnimator->RequireUndoing("hide", "show");
     });
+}
+
+std::string LevelPanelController::Unusable() const {
+    if (const std::string lacking = LacksButtonFor(*this, {"OnOpen", "HideLevel"}); !lacking.empty()) {
+        return lacking + Object().SearchedMakers();
+    }
+    // Where the panel stands once it has come in, with the close button that it then shows.
+    const auto looks = levelPanelAnimator->Looks();
+    levelPanelAnimator->Settle("show");
+    const std::string closed = close->Unpressable();
+    Animator::Restore(looks);
+    if (closed.empty()) return {};
+    return fmt::format("once the panel has come in, its close \"{}\" cannot be pressed: {}{}", close->Object().name,
+                       closed, close->Object().Makers());
 }
 
 void LevelPanelController::ShowControls(bool shown) {

@@ -24,6 +24,8 @@ public:
 
 private:
     void Load(const Fields& fields) override;
+    // The panel that nothing opens, or that nothing closes, shuts the player out of the planets or in with them.
+    std::string Unusable() const override;
     void Start() override { ShowControls(false); }
     Task<> Load();
     void AddPlanets();

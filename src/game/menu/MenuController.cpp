@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/scene/Fields.h"
+#include "game/dialogs/Dialog.h"
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
 
@@ -18,6 +19,12 @@ void MenuController::Load(const Fields& fields) {
     fields.Require("startGameButton", startGameButton);
     fields.Require("warp", warp);
     fields.Require("WarpSpeedParticle", WarpSpeedParticle);
+}
+
+std::string MenuController::Unusable() const {
+    // Any of the menu's files may have lost the button.
+    const std::string lacking = LacksButtonFor(*this, {"OnClickStartGame", "OnClickSettings"});
+    return lacking.empty() ? lacking : lacking + Object().SearchedMakers();
 }
 
 void MenuController::Start() {

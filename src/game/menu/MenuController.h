@@ -15,6 +15,8 @@ public:
 
 private:
     void Load(const Fields& fields) override;
+    // Without them the player could never leave the menu for a level or the settings.
+    std::string Unusable() const override;
     void Start() override;
     void SetWarpPosition();
 

@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <limits>
+#include <optional>
 
 namespace hexward {
 namespace {
@@ -138,6 +139,63 @@ TEST_F(PlanetsTest, AStateThatThePanelPlaysIsFoundAsTheMenuLoads) {
             Quit();
             AddAsset(file, shipped.dump());
         }
+    }
+}
+
+// The shipped file with one member set, or taken out where there is no value.
+std::string Changed(const std::string& file, const std::string& member, std::optional<nlohmann::json> value) {
+    auto json = nlohmann::json::parse(std::ifstream(AssetsFolder() + "/" + file));
+    const nlohmann::json::json_pointer place(member);
+    if (value) {
+        json[place] = *value;
+    } else {
+        json[place.parent_pointer()].erase(place.back());
+    }
+    return json.dump();
+}
+
+// A menu that would hide a way on, or keep the player in the planets or out of the menu, is told by its file as the
+// game starts: so is each state of the panel's animator, as it leaves the screen.
+TEST_F(PlanetsTest, AMenuThatWouldHideAWayOnOrShutThePlayerInIsToldAsItLoads) {
+    const struct {
+        std::string file, member;
+        std::optional<nlohmann::json> value;
+        std::string error;
+    } cases[] = {
+        // Coming in, the panel would move the whole menu up, and going out leave it there.
+        {"Scenes/Menu.json", "/children/4/Animator/states/show/tracks/1/target", std::nullopt,
+         R"(Scenes/Menu.json: children[4].Animator.states.hide: expected it to leave "Canvas" as it was before "show")"},
+        {"Scenes/Menu.json", "/children/4/Animator/states/hide/tracks", nlohmann::json::array(),
+         R"(Scenes/Menu.json: children[4].Animator.states.hide: expected it to leave "Home" as it was before "show")"},
+        {"Scenes/Menu.json", "/children/4/Animator/states/show/onEnd", std::nullopt,
+         "Scenes/Menu.json: children[4].Animator.states.show: expected \"onEnd\" to call "
+         "LevelPanelController.ShowSpinner, which the game waits for"},
+        // The panel would never be seen, nor its way back.
+        {"Scenes/Menu.json", "/children/4/Animator/states/show/tracks/4/property", "scale",
+         "Scenes/Menu.json: children[4]: once the panel has come in, its close \"Back\" cannot be pressed: the button "
+         "is not seen"},
+        {"UI/Menu/Home.json", "/children/3/children/0/Button/onClick", std::nullopt,
+         "Scenes/Menu.json: children[4]: no button calls MenuController.OnClickStartGame, which the player needs (it "
+         "was "
+         "looked for in what Scenes/Menu.json and UI/Menu/Home.json"},
+        {"UI/Menu/PlanetPanel.json", "/children/2/children/1/Button", std::nullopt,
+         "Scenes/Menu.json: children[4]: no button calls LevelPanelController.HideLevel, which the player needs"},
+        // Drawn over Start Game, and taking its taps.
+        {"UI/Menu/Home.json", "/children/3/children/1/UiRect/position", nlohmann::json::array({0, 0}),
+         R"(the button is covered by "Planets" (it is made from UI/Menu/SideButton.json and UI/Menu/Home.json), which )"
+         R"(is drawn over it and takes its presses)"},
+        {"UI/Menu/PlanetPanel.json", "/UiRect/opacity", std::nullopt,
+         R"(Scenes/Menu.json: children[4].Animator.states.hide: expected it to leave "Planet Panel" as it was before )"
+         R"("show" (it is made from UI/Menu/PlanetPanel.json and Scenes/Menu.json))"},
+    };
+    for (const auto& [file, member, value, error] : cases) {
+        SCOPED_TRACE(file + member);
+        AddAsset(file, Changed(file, member, value));
+        log.ExpectError(error);
+        Play();
+        EXPECT_TRUE(Application::Get().IsQuitRequested());
+        Quit();
+        AddAsset(file, nlohmann::json::parse(std::ifstream(AssetsFolder() + "/" + file)).dump());
     }
 }
 
