@@ -14,9 +14,6 @@
 namespace hexward {
 namespace {
 
-// The least that a fingertip can aim at, in canvas units. The smallest button that the game ships is 100 across.
-constexpr float kFingerSize = 60;
-
 bool IsSeen(const SceneObject& object) {
     for (const SceneObject* above = &object; above; above = above->Parent()) {
         const auto* rect = above->Find<UiRect>();
@@ -35,31 +32,41 @@ void Button::Load(const Fields& fields) {
 }
 
 std::string Button::Unusable() const {
-    // Without one it would take its parent's, and lie over every other button there.
-    if (!Object().Find<UiRect>()) return "the button has no UiRect of its own";
-    const Rect area = AreaOf(Object());
+    return hexward::Unpressable(Object(), "button", false);
+}
+
+std::string Button::Unpressable() const {
+    return hexward::Unpressable(Object(), "button", true);
+}
+
+std::string Unpressable(const SceneObject& object, std::string_view what, bool unseenToo) {
+    // Without one it would take its parent's, and lie over every other control there.
+    if (!object.Find<UiRect>()) return fmt::format("the {} has no UiRect of its own", what);
+    const Rect area = AreaOf(object);
     if (!(area.width >= kFingerSize && area.height >= kFingerSize)) {
-        return fmt::format("the button is {:.0f} by {:.0f} once laid out, and a finger needs {} by {}", area.width,
+        return fmt::format("the {} is {:.0f} by {:.0f} once laid out, and a finger needs {} by {}", what, area.width,
                            area.height, kFingerSize, kFingerSize);
     }
-    for (const SceneObject* above = &Object(); above; above = above->Parent()) {
+    // Below a list that brings it into view, where the file puts it may be out of sight.
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
         if (std::ranges::any_of(above->GetBehaviours(), &Behaviour::BringsIntoView)) return {};
     }
-    const Vec2 centre = BoundsOf(area, PlacementOnScreen(Object())).Centre();
-    if (!Screen::Get().Area().Contains(centre)) return "the button is laid out off the screen";
-    return CoveredNote(Object(), "button");
+    const Vec2 centre = BoundsOf(area, PlacementOnScreen(object)).Centre();
+    if (!Screen::Get().Area().Contains(centre)) return fmt::format("the {} is laid out off the screen", what);
+    // What is unseen as the screen opens may be shown later, and is judged then.
+    if (!IsSeen(object)) {
+        if (!unseenToo) return {};
+        return fmt::format("the {} is not seen: it, or what holds it, is hidden or fully transparent", what);
+    }
+    return CoveredNote(object, what);
 }
 
 std::string CoveredNote(const SceneObject& control, std::string_view what) {
     const SceneObject* cover = Canvases::CoverOf(control);
     if (!cover) return {};
+    // Either may be the one that moved.
     return fmt::format("the {} lies under \"{}\"{}, which is drawn after it and takes its presses", what, cover->name,
                        cover->Makers());
-}
-
-std::string Button::Unpressable() const {
-    if (!IsSeen(Object())) return "the button is not seen: it, or what holds it, is hidden or fully transparent";
-    return Unusable();
 }
 
 Subscription Button::WhenClicked(Lifetime& owner, Callback listener) {

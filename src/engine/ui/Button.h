@@ -8,6 +8,9 @@
 
 namespace hexward {
 
+// The least that a fingertip can aim at, in canvas units. The smallest button that the game ships is 100 across.
+constexpr float kFingerSize = 60;
+
 class Button : public Behaviour, public ClickHandler {
 public:
     // One that is not still keeps presses from what lies beneath.
@@ -42,5 +45,9 @@ private:
 // For a control that the files lay out under something drawn after it that catches the pointer, which would take every
 // press meant for it: "the button lies under ...". Nothing where a press at its middle reaches it.
 std::string CoveredNote(const SceneObject& control, std::string_view what);
+
+// What keeps a player from pressing the object, the `what` that a player sees, as it stands now, if anything: too
+// small, off the screen, under another control, or, if `unseenToo`, unseen.
+std::string Unpressable(const SceneObject& object, std::string_view what, bool unseenToo);
 
 }  // namespace hexward

@@ -12,12 +12,13 @@
 #include <algorithm>
 
 namespace hexward {
-bool HasButtonFor(const SceneObject& object, std::string_view behaviour, std::string_view operation) {
-    if (!object.IsActive()) return false;
+bool HasButtonFor(const SceneObject& object, std::string_view behaviour, std::string_view operation,
+                  const SceneObject* besides) {
+    if (!object.IsActive() || &object == besides) return false;
     if (const auto* button = object.Find<Button>(); button && button->OnClick().Calls(behaviour, operation))
         return true;
     return std::ranges::any_of(object.GetChildren(),
-                               [&](const auto& child) { return HasButtonFor(*child, behaviour, operation); });
+                               [&](const auto& child) { return HasButtonFor(*child, behaviour, operation, besides); });
 }
 
 namespace {
@@ -33,10 +34,11 @@ bool DrawnAfter(SceneObject& top, const SceneObject& later, const SceneObject& e
 
 }  // namespace
 
-std::string LacksButtonFor(const Behaviour& behaviour, const std::vector<std::string_view>& operations) {
+std::string LacksButtonFor(const Behaviour& behaviour, const std::vector<std::string_view>& operations,
+                           const SceneObject* besides) {
     const std::string* name = BehaviourTypes::Get().NameOf(typeid(behaviour));
     for (const std::string_view operation : name ? operations : std::vector<std::string_view>{}) {
-        if (!HasButtonFor(behaviour.Object(), *name, operation)) {
+        if (!HasButtonFor(behaviour.Object(), *name, operation, besides)) {
             return fmt::format("no button calls {}.{}, which the player needs", *name, operation);
         }
     }
@@ -44,7 +46,8 @@ std::string LacksButtonFor(const Behaviour& behaviour, const std::vector<std::st
 }
 
 std::string Dialog::Unusable() const {
-    return LacksButtonFor(*this, NeededButtons());
+    // The panel covers the most of its backdrop, and only a button that the player sees on it is a way out.
+    return LacksButtonFor(*this, NeededButtons(), backdrop ? &backdrop->Object() : nullptr);
 }
 
 void Dialog::Load(const Fields& fields) {

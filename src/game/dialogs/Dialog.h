@@ -11,10 +11,13 @@
 namespace hexward {
 
 // Whether an active button at or below `object` calls that operation of that behaviour.
-bool HasButtonFor(const SceneObject& object, std::string_view behaviour, std::string_view operation);
+// Those at or below `besides` do not count.
+bool HasButtonFor(const SceneObject& object, std::string_view behaviour, std::string_view operation,
+                  const SceneObject* besides = nullptr);
 // What keeps the player from a screen's operations, for the first of them that no active button at or below the
-// behaviour's object calls, or nothing.
-std::string LacksButtonFor(const Behaviour& behaviour, const std::vector<std::string_view>& operations);
+// behaviour's object, and not at or below `besides`, calls, or nothing.
+std::string LacksButtonFor(const Behaviour& behaviour, const std::vector<std::string_view>& operations,
+                           const SceneObject* besides = nullptr);
 
 class Dialog : public Behaviour {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/data/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "game/dialogs/Dialog.h"
 #include "game/menu/PlanetController.h"
 #include "game/model/ScriptablePlanet.h"
@@ -40,10 +41,27 @@ std::string LevelPanelController::Unusable() const {
     const auto looks = levelPanelAnimator->Looks();
     levelPanelAnimator->Settle("show");
     const std::string closed = close->Unpressable();
+    // The planets are swiped and tapped where the carousel that holds them is.
+    const SceneObject* carousel = content->Object().Parent();
+    const std::string hidden = carousel ? Unpressable(*carousel, "carousel", true) : std::string();
     Animator::Restore(looks);
-    if (closed.empty()) return {};
-    return fmt::format("once the panel has come in, its close \"{}\" cannot be pressed: {}{}", close->Object().name,
-                       closed, close->Object().Makers());
+    if (!closed.empty()) {
+        return fmt::format("once the panel has come in, its close \"{}\" cannot be pressed: {}{}", close->Object().name,
+                           closed, close->Object().Makers());
+    }
+    if (!hidden.empty()) {
+        return fmt::format("once the panel has come in, its planets cannot be reached: {}{}", hidden,
+                           carousel->Makers());
+    }
+    // Each planet takes a cell of the content, side by side.
+    const auto* cells = content->Object().Find<GridLayout>();
+    if (!cells || !(cells->cellSize.x >= kFingerSize && cells->cellSize.y >= kFingerSize)) {
+        return fmt::format(
+            "the planets' content \"{}\" needs a GridLayout whose cells a finger can tap, {} by {} at "
+            "least{}",
+            content->Object().name, kFingerSize, kFingerSize, content->Object().Makers());
+    }
+    return {};
 }
 
 void LevelPanelController::ShowControls(bool shown) {

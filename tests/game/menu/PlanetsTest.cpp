@@ -148,8 +148,10 @@ std::string Changed(const std::string& file, const std::string& member, std::opt
     const nlohmann::json::json_pointer place(member);
     if (value) {
         json[place] = *value;
+    } else if (auto& parent = json[place.parent_pointer()]; parent.is_array()) {
+        parent.erase(std::stoul(place.back()));
     } else {
-        json[place.parent_pointer()].erase(place.back());
+        parent.erase(place.back());
     }
     return json.dump();
 }
@@ -180,6 +182,15 @@ TEST_F(PlanetsTest, AMenuThatWouldHideAWayOnOrShutThePlayerInIsToldAsItLoads) {
          "looked for in what Scenes/Menu.json and UI/Menu/Home.json"},
         {"UI/Menu/PlanetPanel.json", "/children/2/children/1/Button", std::nullopt,
          "Scenes/Menu.json: children[4]: no button calls LevelPanelController.HideLevel, which the player needs"},
+        // The planets would come where no finger can reach them.
+        {"UI/Menu/PlanetPanel.json", "/UiRect/anchor", std::nullopt,
+         "Scenes/Menu.json: children[4]: once the panel has come in, its planets cannot be reached: the carousel is 0 "
+         "by 1440 once laid out"},
+        {"UI/Menu/PlanetPanel.json", "/children/2/children/1/UiRect/anchor", std::nullopt,
+         R"(its planets cannot be reached: the carousel is covered by "Back")"},
+        {"UI/Menu/PlanetPanel.json", "/children/0/children/0/GridLayout", std::nullopt,
+         R"(Scenes/Menu.json: children[4]: the planets' content "Content" needs a GridLayout whose cells a finger can )"
+         R"(tap, 60 by 60 at least (it is made from UI/Menu/PlanetPanel.json))"},
         // Drawn over Start Game, and taking its taps.
         {"UI/Menu/Home.json", "/children/3/children/1/UiRect/position", nlohmann::json::array({0, 0}),
          R"(the button is covered by "Planets" (it is made from UI/Menu/SideButton.json and UI/Menu/Home.json), which )"
@@ -197,6 +208,17 @@ TEST_F(PlanetsTest, AMenuThatWouldHideAWayOnOrShutThePlayerInIsToldAsItLoads) {
         Quit();
         AddAsset(file, nlohmann::json::parse(std::ifstream(AssetsFolder() + "/" + file)).dump());
     }
+}
+
+// A tap beside the list of levels closes it, but most of that backdrop lies under the list: a player needs a way out
+// on the list itself.
+TEST_F(PlanetsTest, ALevelListWhoseOnlyWayOutIsItsBackdropIsRefused) {
+    const std::string file = "UI/LevelStudio/LEVEL_STUDIO.json";
+    AddAsset(file, Changed(file, "/children/1/children/3", std::nullopt));
+    log.ExpectError(file + ": no button calls LevelStudioController.OnClose, which the player needs");
+    Run("tap Start Game\n wait 1\n tap Easy\n wait 1");
+    EXPECT_TRUE(CanPress("Easy"));
+    EXPECT_EQ(State().errors, 1);
 }
 
 // A control that calls a behaviour which is gone from the menu is told of as the game starts, not when it is pressed.
