@@ -50,6 +50,8 @@ protected:
     Ref<UiRect> canvas;
     // What the animations act on: the dialog's own rectangle, unless it names another.
     Ref<UiRect> panel;
+    // Fades in and out behind the panel.
+    Ref<UiRect> backdrop;
     std::string audioShow = "popup_show";
     // Empty for no sound.
     std::string audioHide = "popup_hide";
@@ -61,8 +63,6 @@ private:
     void AnimateIn();
     void AnimateOut();
 
-    // Fades in and out behind the panel.
-    Ref<UiRect> backdrop;
     Subscription showRoutine;
     bool hiding = false;
 };

@@ -18,6 +18,9 @@ public:
 
 private:
     std::vector<std::string_view> NeededButtons() const override { return {"OnClose"}; }
+    // The sheet is as tall as its rows ask: at every height that it can take, the player must be able to close it and
+    // to reach its rows.
+    std::string Unusable() const override;
     void Load(const Fields& fields) override;
     void Start() override { audioHide.clear(); }
     void AddRow(const LevelPtr& level);

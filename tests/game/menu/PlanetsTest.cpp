@@ -210,15 +210,35 @@ TEST_F(PlanetsTest, AMenuThatWouldHideAWayOnOrShutThePlayerInIsToldAsItLoads) {
     }
 }
 
-// A tap beside the list of levels closes it, but most of that backdrop lies under the list: a player needs a way out
-// on the list itself.
-TEST_F(PlanetsTest, ALevelListWhoseOnlyWayOutIsItsBackdropIsRefused) {
+// The level list is as tall as its rows ask. At every height that it can take, a list that the player could not close,
+// or whose rows could not be reached, is told by its file as the game starts, and the menu stays.
+TEST_F(PlanetsTest, ALevelListThatCouldNotBeClosedOrUsedIsRefused) {
     const std::string file = "UI/LevelStudio/LEVEL_STUDIO.json";
-    AddAsset(file, Changed(file, "/children/1/children/3", std::nullopt));
-    log.ExpectError(file + ": no button calls LevelStudioController.OnClose, which the player needs");
-    Run("tap Start Game\n wait 1\n tap Easy\n wait 1");
-    EXPECT_TRUE(CanPress("Easy"));
-    EXPECT_EQ(State().errors, 1);
+    const struct {
+        std::string member;
+        std::optional<nlohmann::json> value;
+        std::string error;
+    } cases[] = {
+        // A tap beside the list closes it, but most of that backdrop lies under the list.
+        {"/children/1/children/3", std::nullopt,
+         "no button calls LevelStudioController.OnClose, which the player needs"},
+        {"/children/1/children/3/UiRect/position", nlohmann::json::array({-44, -1000}),
+         R"(with one row, its close "Close" cannot be pressed: the button is laid out off the screen)"},
+        // The dialog itself would grow off the screen, and the list that it holds have no height.
+        {"/LevelStudioController/panel", std::nullopt,
+         R"(with one row, its close "Close" cannot be pressed: the button is laid out off the screen)"},
+        {"/children/1/children/4/children/0/UiRect/anchor", std::nullopt,
+         R"(with one row, they cannot be reached: the rows' "Rows" are 0 wide, and a finger needs 60)"},
+    };
+    for (const auto& [member, value, error] : cases) {
+        SCOPED_TRACE(member);
+        Quit();
+        AddAsset(file, Changed(file, member, value));
+        log.ExpectError(file + ": " + error);
+        Run("tap Start Game\n wait 1\n tap Easy\n wait 1");
+        EXPECT_TRUE(CanPress("Easy"));
+        EXPECT_EQ(State().errors, 1);
+    }
 }
 
 // A control that calls a behaviour which is gone from the menu is told of as the game starts, not when it is pressed.
