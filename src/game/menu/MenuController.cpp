@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
 #include "game/dialogs/Dialog.h"
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
@@ -24,7 +25,12 @@ void MenuController::Load(const Fields& fields) {
 std::string MenuController::Unusable() const {
     // Any of the menu's files may have lost the button.
     const std::string lacking = LacksButtonFor(*this, {"OnClickStartGame", "OnClickSettings"});
-    return lacking.empty() ? lacking : lacking + Object().SearchedMakers();
+    if (!lacking.empty()) return lacking + Object().SearchedMakers();
+    // Outside a canvas its buttons are drawn nowhere.
+    for (const SceneObject* above = &Object(); above; above = above->Parent()) {
+        if (above->Find<Canvas>()) return {};
+    }
+    return "the menu is on no Canvas, so none of its buttons is drawn";
 }
 
 void MenuController::Start() {

@@ -176,6 +176,8 @@ TEST_F(PlanetsTest, AMenuThatWouldHideAWayOnOrShutThePlayerInIsToldAsItLoads) {
         {"Scenes/Menu.json", "/children/4/Animator/states/show/tracks/4/property", "scale",
          "Scenes/Menu.json: children[4]: once the panel has come in, its close \"Back\" cannot be pressed: the button "
          "is not seen"},
+        {"Scenes/Menu.json", "/children/4/Canvas", std::nullopt,
+         "Scenes/Menu.json: children[4]: the menu is on no Canvas, so none of its buttons is drawn"},
         {"UI/Menu/Home.json", "/children/3/children/0/Button/onClick", std::nullopt,
          "Scenes/Menu.json: children[4]: no button calls MenuController.OnClickStartGame, which the player needs (it "
          "was "
