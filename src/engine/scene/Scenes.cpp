@@ -137,7 +137,8 @@ void Scenes::CheckUsable(const Loading& loading, const SceneObject& top) {
         };
         for (auto source = recipe->sources.rbegin(); source != recipe->sources.rend(); ++source) add(*source, parts);
         std::vector<std::string> placers;
-        for (const SceneObject* at = &behaviour->Object(); at != &top && at->Parent(); at = at->Parent()) {
+        // Up to the top of the scene: a row that is judged in its list is placed by the list's files too.
+        for (const SceneObject* at = &behaviour->Object(); at->Parent(); at = at->Parent()) {
             const SceneObject& parent = *at->Parent();
             for (const Data& source : parent.writtenIn) add(source, placers);
             if (!std::ranges::any_of(parent.GetBehaviours(), &Behaviour::ArrangesChildren)) continue;

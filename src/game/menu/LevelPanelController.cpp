@@ -35,7 +35,7 @@ void LevelPanelController::Load(const Fields& fields) {
 
 std::string LevelPanelController::Unusable() const {
     if (const std::string lacking = LacksButtonFor(*this, {"OnOpen", "HideLevel"}); !lacking.empty()) {
-        return lacking + Object().SearchedMakers();
+        return lacking + SceneObject::SearchedNote(Object().SearchedMakers());
     }
     // Where the panel stands once it has come in, with the close button that it then shows.
     const auto looks = levelPanelAnimator->Looks();

@@ -25,7 +25,7 @@ void MenuController::Load(const Fields& fields) {
 std::string MenuController::Unusable() const {
     // Any of the menu's files may have lost the button.
     const std::string lacking = LacksButtonFor(*this, {"OnClickStartGame", "OnClickSettings"});
-    if (!lacking.empty()) return lacking + Object().SearchedMakers();
+    if (!lacking.empty()) return lacking + SceneObject::SearchedNote(Object().SearchedMakers());
     // Outside a canvas its buttons are drawn nowhere.
     for (const SceneObject* above = &Object(); above; above = above->Parent()) {
         if (above->Find<Canvas>()) return {};

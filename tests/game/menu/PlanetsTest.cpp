@@ -189,14 +189,14 @@ TEST_F(PlanetsTest, AMenuThatWouldHideAWayOnOrShutThePlayerInIsToldAsItLoads) {
          "Scenes/Menu.json: children[4]: once the panel has come in, its planets cannot be reached: the carousel is 0 "
          "by 1440 once laid out"},
         {"UI/Menu/PlanetPanel.json", "/children/2/children/1/UiRect/anchor", std::nullopt,
-         R"(its planets cannot be reached: the carousel is covered by "Back")"},
+         R"(its planets cannot be reached: the carousel lies under "Back")"},
         {"UI/Menu/PlanetPanel.json", "/children/0/children/0/GridLayout", std::nullopt,
          R"(Scenes/Menu.json: children[4]: the planets' content "Content" needs a GridLayout whose cells a finger can )"
          R"(tap, 60 by 60 at least (it is made from UI/Menu/PlanetPanel.json))"},
         // Drawn over Start Game, and taking its taps.
         {"UI/Menu/Home.json", "/children/3/children/1/UiRect/position", nlohmann::json::array({0, 0}),
-         R"(the button is covered by "Planets" (it is made from UI/Menu/SideButton.json and UI/Menu/Home.json), which )"
-         R"(is drawn over it and takes its presses)"},
+         R"(the button lies under "Planets" (it is made from UI/Menu/SideButton.json and UI/Menu/Home.json), which )"
+         R"(is drawn after it and takes its presses)"},
         {"UI/Menu/PlanetPanel.json", "/UiRect/opacity", std::nullopt,
          R"(Scenes/Menu.json: children[4].Animator.states.hide: expected it to leave "Planet Panel" as it was before )"
          R"("show" (it is made from UI/Menu/PlanetPanel.json and Scenes/Menu.json))"},
@@ -229,14 +229,16 @@ TEST_F(PlanetsTest, ALevelListThatCouldNotBeClosedOrUsedIsRefused) {
         // The dialog itself would grow off the screen, and the list that it holds have no height.
         {"/LevelStudioController/panel", std::nullopt,
          R"(with one row, its close "Close" cannot be pressed: the button is laid out off the screen)"},
+        // Its rows are laid out in it as it is read, and so the row's own button is told first, by what places it.
         {"/children/1/children/4/children/0/UiRect/anchor", std::nullopt,
-         R"(with one row, they cannot be reached: the rows' "Rows" are 0 wide, and a finger needs 60)"},
+         "UI/LevelStudio/LevelButton.json: the button is -80 by 410 once laid out, and a finger needs 60 by 60 (it is "
+         "placed by what UI/LevelStudio/LEVEL_STUDIO.json make)"},
     };
     for (const auto& [member, value, error] : cases) {
         SCOPED_TRACE(member);
         Quit();
         AddAsset(file, Changed(file, member, value));
-        log.ExpectError(file + ": " + error);
+        log.ExpectError(error.starts_with("UI/") ? error : file + ": " + error);
         Run("tap Start Game\n wait 1\n tap Easy\n wait 1");
         EXPECT_TRUE(CanPress("Easy"));
         EXPECT_EQ(State().errors, 1);
