@@ -17,9 +17,10 @@ constexpr std::size_t kMaxLevels = 100;
 void Parse(const Data& data, Planet& planet) {
     data.Require("planetPrefab", planet.planetPrefab);
     planet.levels.clear();
+    // A planet, or a list of the menu, that offers no level would be a screen with nothing to choose.
     const Data levels = data["levels"];
-    if (levels.Items().size() > kMaxLevels)
-        levels.Fail(fmt::format("expected a list of at most {} elements", kMaxLevels));
+    RequireAtMost(levels, kMaxLevels);
+    CheckFilled(levels);
     for (const Data& path : levels.Items()) {
         Guarded("Loading a level", [&] {
             const std::string level = ResourcePathOf(path, ".json");
@@ -34,7 +35,9 @@ void Parse(const Data& data, Planet& planet) {
 }
 
 void Parse(const Data& data, ScriptablePlanet& asset) {
-    asset.planets = ListUpTo<Planet>(data["planets"], kMaxPlanets);
+    const Data planets = data["planets"];
+    asset.planets = ListUpTo<Planet>(planets, kMaxPlanets);
+    CheckFilled(planets);
 }
 
 }  // namespace hexward

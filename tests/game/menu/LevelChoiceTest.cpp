@@ -56,7 +56,8 @@ TEST_F(LevelChoiceTest, TheListCanBeLeftAndThenTheChooser) {
 }
 
 TEST_F(LevelChoiceTest, TheSheetGrowsWithItsLevels) {
-    for (const auto& [levels, height] : {std::pair{0, 640}, {1, 640}, {2, 960}, {3, 1720}, {6, 1720}}) {
+    // A list with no level is refused, as nothing could be chosen from it.
+    for (const auto& [levels, height] : {std::pair{1, 640}, {2, 960}, {3, 1720}, {6, 1720}}) {
         Quit();
         OpenList(levels);
         const Rect sheet = Named("LEVEL_STUDIO").At("Panel").Get<UiRect>().ScreenRect();

@@ -73,6 +73,16 @@ TEST_F(PlanetTest, AnEntryThatNamesNoLevelIsToldByTheListAndTheFile) {
     }
 }
 
+// A planet, or a list of the menu, with nothing in it would open a screen with nothing to choose.
+TEST(Planet, AListThatOffersNoLevelIsRefused) {
+    EXPECT_THAT(
+        [] { Read<Planet>(R"({"planetPrefab": {"name": "Moon"}, "levels": []})"); },
+        testing::ThrowsMessage<DataError>(testing::HasSubstr("test.json: levels: expected a list that is not empty")));
+    EXPECT_THAT(
+        [] { Read<ScriptablePlanet>(R"({"planets": []})"); },
+        testing::ThrowsMessage<DataError>(testing::HasSubstr("test.json: planets: expected a list that is not empty")));
+}
+
 // However long a list grows, the game neither runs out of memory nor slows to a crawl: a list too long to be meant is
 // refused as a whole, before its entries are read.
 TEST_F(PlanetTest, AListTooLongToBeMeantIsRefusedBeforeItIsRead) {
