@@ -185,7 +185,7 @@ TEST_F(DriverTest, NoSaleLeavesAnEnemyWalkingRoundForEver) {
 TEST_F(DriverTest, NoTowerShutsInAnEnemyThatIsUnderWay) {
     AddAsset("Settings/EnemySettings.json", R"({"enemies": [
         {"type": "TRIANGLE", "findPath": "SHORTEST", "health": 1000000, "speed": 0.3, "score": 1, "money": 1}]})");
-    AddAsset("Levels/Levels/Ring.json", R"({"uuid": "ring", "life": 10, "startMoney": 1000,
+    AddAsset("Levels/Levels/Ring.json", R"({"uuid": "ring", "levelName": "Ring", "life": 10, "startMoney": 1000,
         "map": {"origin": [0, -1], "rows": ["#########", "#.......#", "S.#####.E", "#.......#", "#########"]},
         "waves": {"context": [{"enemyCounts": [{"enemy": "TRIANGLE", "count": 1}]}]}})");
     Run("level Levels/Levels/Ring\n start\n wait 5\n build GUN 6 2");

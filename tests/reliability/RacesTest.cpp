@@ -14,7 +14,7 @@ namespace {
 
 // One enemy walks for about three seconds. Its arrival wins the level if that leaves a life, and else loses it.
 std::string ShortWalk(int lives) {
-    return fmt::format(R"({{"uuid": "walk", "life": {}, "startMoney": 5000, "map": {{"rows": [
+    return fmt::format(R"({{"uuid": "walk", "levelName": "Walk", "life": {}, "startMoney": 5000, "map": {{"rows": [
         "..S..", ".....", ".....", ".....", "..E.."]}}, "waves": {{"context": [
         {{"enemyCounts": [{{"enemy": "TRIANGLE", "count": 1, "durationSeconds": 1}}]}}]}}}})",
                        lives);

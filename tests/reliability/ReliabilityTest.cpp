@@ -46,8 +46,8 @@ std::string SkirmishText() {
            waves + "]}}";
 }
 
-constexpr const char* kLastStandText = R"({"uuid": "last-stand", "life": 1, "startMoney": 300,
-    "map": {"rows": ["..S..", ".....", ".....", ".....", "..E.."]}, "waves": {"context": [
+constexpr const char* kLastStandText = R"({"uuid": "last-stand", "levelName": "Last Stand", "life": 1,
+    "startMoney": 300, "map": {"rows": ["..S..", ".....", ".....", ".....", "..E.."]}, "waves": {"context": [
     {"enemyCounts": [{"enemy": "PENTAGON", "count": 2, "durationSeconds": 4}]}]}})";
 
 }  // namespace

@@ -43,11 +43,12 @@ LevelPtr ScriptableLevel::TryLoad(std::string_view path) {
 
 void Parse(const Data& data, ScriptableLevel& level) {
     level.uuid = ReadUuid(data["uuid"]);
-    data.Read("levelName", level.levelName);
+    // The lists offer a level by its name: one without could be neither seen nor chosen.
+    level.levelName = Filled<std::string>(data["levelName"]);
     // With no lives a level could be neither won nor lost.
     level.life = Within<int>(data["life"], 1, kMaxAmount);
-    ReadWithin(data, "startMoney", level.startMoney, 0, kMaxAmount);
-    data.Read("waves", level.waves);
+    level.startMoney = Within<int>(data["startMoney"], 0, kMaxAmount);
+    data.Require("waves", level.waves);
     data.Require("map", level.map);
     level.towersConfig = ReadCataloguePath(data, "towersConfig");
     level.enemiesConfig = ReadCataloguePath(data, "enemiesConfig");

@@ -45,7 +45,13 @@ void Parse(const Data& data, Wave& wave) {
 }
 
 void Parse(const Data& data, ScriptableWaves& waves) {
-    if (const auto context = data.Find("context")) waves.context = ListUpTo<Wave>(*context, kMaxWaves);
+    const Data context = data["context"];
+    waves.context = ListUpTo<Wave>(context, kMaxWaves);
+    // One that sends no enemy would be won as its waves run out, with nothing for the player to do.
+    const bool sendsAny = std::ranges::any_of(waves.context, [](const Wave& wave) {
+        return std::ranges::any_of(wave.enemyCounts, [](const EnemyObject& entry) { return entry.count > 0; });
+    });
+    if (!sendsAny) context.Fail("no wave sends an enemy, so the level would be won without play");
 }
 
 }  // namespace hexward

@@ -160,6 +160,19 @@ TEST_F(BootstrapTest, AMalformedLevelGivesOneErrorAndTheMenu) {
         {with(R"("uuid": "MUTE")"), "uuid"},
         {with(R"("uuid": "PlayerData")"), "uuid"},
         {with(R"("life": 0)"), "life"},
+        // A member that is null is one that is missing.
+        {with(R"("startMoney": null)"), R"("startMoney" is missing)"},
+        {with(R"("startMoney": "lots")"), "startMoney"},
+        // The lists offer a level by its name.
+        {with(R"("levelName": null)"), R"("levelName" is missing)"},
+        {with(R"("levelName": "")"), "levelName: expected a text that is not empty"},
+        // One that sends no enemy would be won as soon as its waves run out.
+        {with(R"("waves": null)"), R"("waves" is missing)"},
+        {with(R"("waves": {})"), R"(waves: "context" is missing)"},
+        {with(R"("waves": {"context": []})"), "waves.context: no wave sends an enemy"},
+        {with(R"("waves": {"context": [{"freeSeconds": 5}, {"enemyCounts": []}]})"),
+         "waves.context: no wave sends an enemy"},
+        {withEntry(R"({"enemy": "SQUARE", "count": 0})"), "waves.context: no wave sends an enemy"},
         {with(R"("towersConfig": "../Settings/TowerSettings")"), "towersConfig: the path leads out"},
         {with(R"("enemiesConfig": "Missing")"), "enemiesConfig: there is no asset"},
         {with(R"("map": {"origin": [0, 2147483647], "rows": ["S", "E"]})"), "map.origin[1]"},

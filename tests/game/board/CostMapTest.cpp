@@ -370,9 +370,8 @@ TEST_F(CostMapTest, ALevelLoadsOnlyWhenEveryStartHasAWayToEveryEndOnTheMaps) {
     };
     for (const auto& [rows, originRow, error] : cases) {
         SCOPED_TRACE(fmt::format("{} from row {}", fmt::join(rows, "/"), originRow));
-        const std::string level =
-            fmt::format(R"({{"uuid": "test", "life": 1, "map": {{"origin": [0, {}], "rows": ["{}"]}}}})", originRow,
-                        fmt::join(rows, R"(", ")"));
+        const std::string level = LevelText(
+            {}, fmt::format(R"("map": {{"origin": [0, {}], "rows": ["{}"]}})", originRow, fmt::join(rows, R"(", ")")));
         if (error.empty()) {
             EXPECT_NO_THROW(LoadLevel(level));
             continue;

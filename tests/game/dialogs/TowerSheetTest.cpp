@@ -50,7 +50,8 @@ TEST_P(BuildFromSheetTest, AnEnemyOnItsWayWalksRoundANewTower) {
     AddAsset("Settings/EnemySettings.json",
              R"({"enemies": [{"type": "SQUARE", "findPath": "SHORTEST", "health": 1000, "speed": 0.5}]})");
     for (const bool build : {false, true}) {
-        LoadLevel(LevelText({".......", "S......E"}));
+        LoadLevel(LevelText({".......", "S......E"},
+                            R"("waves": {"context": [{"enemyCounts": [{"enemy": "SQUARE", "count": 1}]}]})"));
         Run("spawn SQUARE 1\n wait 0.5");
         if (build) Play().Build(TowerType::GUN, kInTheWay);
         bool crossed = false;

@@ -170,7 +170,7 @@ TEST_F(EnemySpawnerTest, EnemiesOfSpeed0StandAtTheirPortalUntilShotAndTheLevelIs
         {"type": "TRIANGLE", "findPath": "SHORTEST", "health": 2, "speed": 0, "score": 10, "money": 5},
         {"type": "SQUARE", "findPath": "RANDOM", "health": 3, "score": 20, "money": 7},
         {"type": "HEXAGON", "findPath": "ROUNDED"}]})");
-    LoadLevel(R"({"uuid": "still", "life": 1, "startMoney": 10, "enemiesConfig": "Still",
+    LoadLevel(R"({"uuid": "still", "levelName": "Still", "life": 1, "startMoney": 10, "enemiesConfig": "Still",
         "map": {"rows": ["......", "S....E"]}, "waves": {"context": [{"enemyCounts": [
             {"enemy": "TRIANGLE", "count": 1}, {"enemy": "SQUARE", "count": 1}]}]}})");
     Run("build GUN 0 1\n start\n wait 0.5");

@@ -27,12 +27,15 @@ protected:
             {"type": "HEXAGON", "findPath": "SHORTEST", "health": 10, "speed": 1, "score": 40, "money": 4}]})");
     }
 
-    static std::string LevelJson(const Rows& rows, std::string_view waves = "", int life = 1000) {
+    // By default one wave sends a triangle, which comes only once the waves are started.
+    static constexpr std::string_view kOneTriangle = R"({"enemyCounts": [{"enemy": "TRIANGLE", "count": 1}]})";
+
+    static std::string LevelJson(const Rows& rows, std::string_view waves = kOneTriangle, int life = 1000) {
         return fmt::format(R"({{"uuid": "test", "levelName": "Test", "life": {}, "startMoney": 0,
                                "map": {{"origin": [0, 0], "rows": ["{}"]}}, "waves": {{"context": [{}]}}}})",
                            life, fmt::join(rows, R"(", ")"), waves);
     }
-    void LoadBoard(const Rows& rows, std::string_view waves = "", int life = 1000) {
+    void LoadBoard(const Rows& rows, std::string_view waves = kOneTriangle, int life = 1000) {
         LoadLevel(LevelJson(rows, waves, life));
     }
 

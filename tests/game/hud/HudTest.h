@@ -38,7 +38,8 @@ protected:
     void Load() {
         constexpr std::string_view kWave = R"({"freeSeconds": 10, "enemyCounts": [
             {"enemy": "TRIANGLE", "count": 2, "durationSeconds": 4, "delaySeconds": 0}]})";
-        LoadLevel(fmt::format(R"({{"uuid": "hud", "life": 20, "startMoney": 1000, "map": {{"origin": [-1, -1], "rows": [
+        LoadLevel(fmt::format(R"({{"uuid": "hud", "levelName": "Hud", "life": 20, "startMoney": 1000,
+            "map": {{"origin": [-1, -1], "rows": [
             "###########", "#....S....#", "#.........#", "#.........#", "#.........#", "#.........#", "#.........#",
             "#.........#", "#.........#", "#.........#", "#.........#", "#.........#", "#.........#", "#....E....#",
             "###########"]}}, "waves": {{"context": [{0}, {0}, {0}]}}}})",
