@@ -78,6 +78,14 @@ public:
         CheckFilled(*Find(key));
     }
 
+    // A list of at most `most` items, refused before any item is read.
+    template <class T>
+    void RequireUpTo(std::string_view key, std::vector<T>& values, std::size_t most) const {
+        const auto field = Find(key);
+        RequireAtMost(field ? *field : layers.back()[key], most);
+        Require(key, values);
+    }
+
     // Reads `Parse`-able values, and those that only make sense in a scene: references, operations and lists of them.
     template <class T>
     void Resolve(const Data& field, T& value) const {

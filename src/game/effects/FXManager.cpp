@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kTextSize = 0.5f;
 constexpr double kTextSeconds = 1;
+// Far more than the game shows, and few enough that pooling them all ahead does not stall the level as it loads.
+constexpr std::size_t kMaxEffects = 100;
 // The pooled effects that the game shows by name.
 constexpr std::string_view kShownByTheGame[] = {
     "hit", "death", "muzzle_sniper", "hit_enemy_electric_explosion", "life", "enemy_title_health"};
@@ -26,7 +28,7 @@ constexpr std::string_view kShownByTheGame[] = {
 }  // namespace
 
 void FXManager::Load(const Fields& fields) {
-    fields.Require("effects", effects);
+    fields.RequireUpTo("effects", effects, kMaxEffects);
     // Each is asked for by name as the level plays: one that is missing is told of now, not left unseen.
     for (const std::string_view name : kShownByTheGame) {
         if (std::ranges::find(effects, name, &Effect::effectName) == effects.end()) {

@@ -12,7 +12,7 @@
 namespace hexward {
 namespace {
 
-const LevelTemplate kMouseZone("--Mouse ZONE--");
+const LevelTemplate kMouseZone("--Mouse ZONE--", "MouseZoneController");
 
 }  // namespace
 

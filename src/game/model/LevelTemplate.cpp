@@ -2,7 +2,7 @@
 
 namespace hexward {
 
-LevelTemplate::LevelTemplate(std::string_view path) : path(path) {
+LevelTemplate::LevelTemplate(std::string_view path, std::string_view needs) : path(path), needs(needs) {
     Declared().push_back(this);
 }
 
@@ -17,7 +17,11 @@ const std::vector<const LevelTemplate*>& LevelTemplate::All() {
 }
 
 void LevelTemplate::CheckAll() {
-    for (const LevelTemplate* made : Declared()) made->Load().CheckFields();
+    for (const LevelTemplate* made : Declared()) {
+        const Template loaded = made->Load();
+        if (!made->needs.empty()) loaded.Require(made->needs);
+        loaded.CheckFields();
+    }
 }
 
 }  // namespace hexward

@@ -16,7 +16,9 @@ namespace hexward {
 
 class LevelTemplate {
 public:
-    explicit LevelTemplate(std::string_view path);
+    // `needs` names the behaviour at its top that the game drives, if there is one: without it the template would be
+    // made and do nothing.
+    explicit LevelTemplate(std::string_view path, std::string_view needs = {});
     LevelTemplate(const LevelTemplate&) = delete;
     LevelTemplate& operator=(const LevelTemplate&) = delete;
 
@@ -32,6 +34,7 @@ private:
     static std::vector<const LevelTemplate*>& Declared();
 
     std::string_view path;
+    std::string_view needs;
 };
 
 }  // namespace hexward

@@ -299,6 +299,15 @@ std::string ShippedWithout(const std::string& file, const std::string& member) {
     return json.dump();
 }
 
+// The shipped file, with the list at `member` made `times` as long by repeating its elements.
+std::string ShippedLengthened(const std::string& file, const std::string& member, std::size_t times) {
+    auto json = nlohmann::json::parse(std::ifstream(AssetsFolder() + "/" + file));
+    auto& list = json[nlohmann::json::json_pointer(member)];
+    const nlohmann::json once = list;
+    for (std::size_t made = 1; made < times; ++made) list.insert(list.end(), once.begin(), once.end());
+    return json.dump();
+}
+
 // What the level asks of its parts as it plays, found missing as it loads.
 TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAnotherKind) {
     const struct {
@@ -353,6 +362,14 @@ TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAn
          "needs"},
         {"Level/Templates.json", R"({"name": "Templates"})",
          "no entity template is baked for TRIANGLE (it is made from Level/Templates.json"},
+        // A tower carried from the bar would show nothing and stand nowhere.
+        {"--Mouse ZONE--.json", ShippedWithout("--Mouse ZONE--.json", "/MouseZoneController"),
+         "--Mouse ZONE--.json: lacks MouseZoneController, which the game needs"},
+        // So long that the level would take many seconds to load, and play at a crawl.
+        {"Level/Effects.json", ShippedLengthened("Level/Effects.json", "/FXManager/effects", 17),
+         "Level/Effects.json: FXManager.effects: expected a list of at most 100 elements"},
+        {"Level/Templates.json", ShippedLengthened("Level/Templates.json", "/children/0/BakedEntities/entities", 91),
+         "Level/Templates.json: children[0].BakedEntities.entities: expected a list of at most 1000 elements"},
         // The tower bought as a Gun would be a Cannon.
         {"Entities/Towers/GUN.json",
          ShippedWith("Entities/Towers/GUN.json", R"("GUN", "level")", R"("CANNON", "level")"),
