@@ -7,6 +7,7 @@
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
+#include "game/model/ScriptableLevel.h"
 #include "game/services/EnemyService.h"
 #include "game/services/PlayerDataService.h"
 #include "game/services/TowerService.h"
@@ -591,11 +592,15 @@ protected:
 
     // Runs commands that a player can always give, and stops the visit when the game refuses after an error.
     void Do(std::string_view script) {
+        Do(script, [&] { Run(script); });
+    }
+
+    void Do(std::string_view what, const std::function<void()>& act) {
         InTime();
         try {
-            Run(script);
+            act();
         } catch (const PlaytestError& refused) {
-            Promise(false, fmt::format("'{}' is refused: {}", script, refused.what()));
+            Promise(false, fmt::format("'{}' is refused: {}", what, refused.what()));
             throw;
         }
     }
@@ -630,7 +635,8 @@ protected:
         WayIn("a level of the planets", [&] {
             const std::string name = FirstPlanetLevelName();
             if (!OpenFirstPlanet() || name.empty()) return;
-            Do("tap " + name);
+            // By the driver itself: a level's name may be any text, which a line of script could not always carry.
+            Do("tap " + name, [&] { Play().Tap(name); });
             Promise(Play().RunUntil([] { return GameEvents::isGameLoaded.Value(); }, 10), "the planet's level loads");
             if (GameEvents::isGameLoaded.Value()) Step([&] { Pause(); });
         });
@@ -708,11 +714,13 @@ protected:
 
     // A tower from the bar, the pause, the tower sheet and the first wave, each tried whatever became of the others.
     void PlayLevel() {
-        Promise(Game::money > 0 && Game::life > 0, "the level gives money and lives");
+        // A level may begin with no money, as its file may say, and then no tower is tried.
+        const ScriptableLevel& played = Game::CurrentLevel();
+        Promise(Game::money == played.startMoney && Game::life == played.life && Game::life > 0,
+                "the level gives money and lives");
         Step([&] {
-            BuildFromTheBar();
             // The tower just built is selected, and its panel stands where the bar was.
-            Do("tap Close Panel\n wait 1");
+            if (BuildFromTheBar()) Do("tap Close Panel\n wait 1");
         });
         Step([&] { Pause(); });
         Step([&] {
@@ -756,33 +764,37 @@ protected:
         Promise(!IsOpen(DialogsTypes::STOP_GAME), "Resume closes the pause");
     }
 
-    // The first tower that the bar offers stands on the first cell that takes it.
-    void BuildFromTheBar() {
-        const auto offered = std::ranges::find_if(TowerService::GetTowers(), [](const TowersData& tower) {
-            return PlayerDataService::HasUnlocked(tower.type) && tower.price <= Game::money;
-        });
-        Promise(offered != TowerService::GetTowers().end(), "the bar offers a tower");
-        if (offered == TowerService::GetTowers().end()) return;
+    // The first tower that the bar offers stands on the first cell that takes it. False when none was built, as when
+    // the player has no money to pay for one.
+    bool BuildFromTheBar() {
+        const auto& towers = TowerService::GetTowers();
+        const auto unlocked = [](const TowersData& tower) { return PlayerDataService::HasUnlocked(tower.type); };
+        const auto offered = std::ranges::find_if(
+            towers, [&](const TowersData& tower) { return unlocked(tower) && tower.price <= Game::money; });
+        if (offered == towers.end()) {
+            // With no money, no tower could be paid for, which the bar shows rightly.
+            Promise(Game::money == 0 && std::ranges::any_of(towers, unlocked), "the bar offers a tower");
+            return false;
+        }
         const std::string type = NameOf(offered->type);
         for (const auto& [cell, tile] : Game::tileMap.game->PaintedCells()) {
             Do(fmt::format("try build {} {} {}", type, cell.x, cell.y));
-            if (!State().towers.empty()) return;
+            if (!State().towers.empty()) return true;
         }
         Promise(false, "a tower can be built from the bar");
+        return false;
     }
 
-    // A level of the shipped lists is offered by its name, as the player sees it.
-    static bool HasLevelButtons() {
-        static const std::vector<std::string> names = [] {
-            std::vector<std::string> found;
-            for (const std::string& level : ShippedLevelPaths()) {
-                const auto json = nlohmann::json::parse(ReadShipped(level + ".json"), nullptr, false);
-                if (json.is_object() && json.contains("levelName") && json["levelName"].is_string()) {
-                    found.push_back(json["levelName"]);
-                }
+    // A level of the shipped lists is offered by its name, as the player sees it: the name that its file in play gives,
+    // which may be any text.
+    bool HasLevelButtons() const {
+        std::vector<std::string> names;
+        for (const std::string& level : ShippedLevelPaths()) {
+            const auto json = nlohmann::json::parse(ReadInPlay(level + ".json"), nullptr, false);
+            if (json.is_object() && json.contains("levelName") && json["levelName"].is_string()) {
+                names.push_back(json["levelName"]);
             }
-            return found;
-        }();
+        }
         return std::ranges::any_of(names, [](const std::string& name) { return FindControl(name).has_value(); });
     }
 
