@@ -88,7 +88,8 @@ void Driver::Start() {
     RunUntil([] { return GameEvents::isGameLoaded.Value(); }, kLoadSeconds);
     Undisturbed([this] {
         ClosePanel();
-        Press("Start");
+        // By its name, or else as the player finds it, by what it says.
+        Press(!FindControl("Start") && FindControl("Start Game") ? "Start Game" : "Start");
         if (LastWave().actualWave == 0 && !LevelOutcome()) throw Refusal("the waves did not start");
     });
 }
