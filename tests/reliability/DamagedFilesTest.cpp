@@ -4,6 +4,8 @@
 #include "engine/data/Resources.h"
 #include "engine/scene/HexMap.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvases.h"
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
@@ -757,11 +759,27 @@ protected:
     void Pause() {
         Do("key escape\n wait 1");
         Promise(IsOpen(DialogsTypes::STOP_GAME), "Escape pauses");
-        for (const char* answer : {"Sound", "Resume", "Restart", "Tutorial", "Exit"}) {
-            Promise(FindControl(answer).has_value(), fmt::format("the pause shows {}", answer));
+        const std::pair<const char*, const char*> answers[] = {{"Sound", "OnClickSound"},
+                                                               {"Resume", "OnClose"},
+                                                               {"Restart", "OnRestart"},
+                                                               {"Tutorial", "OnTutorial"},
+                                                               {"Exit", "OnExit"}};
+        for (const auto& [answer, operation] : answers) {
+            Promise(Offers(answer, operation), fmt::format("the pause shows {}", answer));
         }
         Do("tap Resume\n wait 1");
         Promise(!IsOpen(DialogsTypes::STOP_GAME), "Resume closes the pause");
+    }
+
+    // As the player finds an answer of the pause: by its name or what it says, or, as one that shows only an icon, by
+    // what it does. A file may rename it and still offer it.
+    static bool Offers(std::string_view answer, std::string_view operation) {
+        return std::ranges::any_of(Canvases::Get().Controls(), [&](const Control& control) {
+            const SceneObject* object = control.object.Get();
+            const auto* button = object ? object->Find<Button>() : nullptr;
+            return control.reachable && (control.name == answer || control.caption == answer ||
+                                         (button && button->OnClick().Calls("StopGameController", operation)));
+        });
     }
 
     // The first tower that the bar offers stands on the first cell that takes it. False when none was built, as when
