@@ -1,9 +1,11 @@
 // The base of everything that is attached to a scene object to make it show or do something.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/Lifetime.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,10 @@ public:
     // It places its object's children by one another, as a column or a grid does, so where each of them comes and how
     // large it is hang on the others.
     virtual bool ArrangesChildren() const { return false; }
+    // For one that always brings it to the same place: where its object's rectangle then stands from its anchors.
+    virtual std::optional<Vec2> PlaceInView() const { return std::nullopt; }
+    // The object that it fills with controls as it starts, if any: until then it holds none, but takes the place.
+    virtual const SceneObject* FillsWithControls() const { return nullptr; }
 
 protected:
     // Reads the authored fields. The template's other objects exist by now, but may not be loaded yet.

@@ -78,6 +78,8 @@ public:
     std::string ChildMakers() const;
 
     const Behaviours& GetBehaviours() const { return behaviours; }
+    // Each entry that wrote it, from the file that made it to the one that used it most directly.
+    const std::vector<Data>& WrittenIn() const { return writtenIn; }
 
     // The first behaviour of that class or interface, or null.
     template <class T>

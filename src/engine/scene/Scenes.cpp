@@ -170,6 +170,41 @@ void Scenes::CheckUsableIn(const ObjectRecipe& recipe, SceneObject& place) {
     made.Detach();
 }
 
+namespace {
+
+// The files other than that one's that wrote the object, from the one that uses it most directly.
+std::vector<std::string> OtherFiles(const std::vector<Data>& sources, const Data& told) {
+    std::vector<std::string> parts;
+    for (auto source = sources.rbegin(); source != sources.rend(); ++source) {
+        std::string file = FileOf(*source);
+        if (file != FileOf(told) && std::ranges::find(parts, file) == parts.end()) parts.push_back(std::move(file));
+    }
+    return parts;
+}
+
+}  // namespace
+
+void Scenes::FailWhereUsed(const SceneObject& object, std::string_view problem) {
+    const std::vector<Data>& sources = object.WrittenIn();
+    if (sources.empty()) throw std::runtime_error(std::string(problem));
+    const Data& use = sources.back();
+    const std::vector<std::string> parts = OtherFiles(sources, use);
+    use.Fail(
+        parts.empty() ? std::string(problem) : fmt::format("{} (it comes from {})", problem, fmt::join(parts, " and ")),
+        parts);
+}
+
+void Scenes::FailWherePlaced(const SceneObject& object, std::string_view problem) {
+    const std::vector<Data>& sources = object.WrittenIn();
+    const auto placing = std::find_if(sources.rbegin(), sources.rend(),
+                                      [](const Data& source) { return source.IsObject() && source.Find("UiRect"); });
+    if (placing == sources.rend()) FailWhereUsed(object, problem);
+    const std::vector<std::string> parts = OtherFiles(sources, *placing);
+    placing->Fail(parts.empty() ? std::string(problem)
+                                : fmt::format("{} (it is written in {} too)", problem, fmt::join(parts, " and ")),
+                  parts);
+}
+
 void Scenes::LoadAndCreate(const Loading& loading) {
     ReadFields(loading);
     Create(loading);

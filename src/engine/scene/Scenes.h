@@ -39,6 +39,12 @@ public:
     void RemoveDestroyed();
     void Unload();
 
+    // Refuses what keeps a player from using an object, told where the object is used, since what lays it out is
+    // there, and then the files that it is made from, in case the fault is in one of them.
+    [[noreturn]] static void FailWhereUsed(const SceneObject& object, std::string_view problem);
+    // The same, told first in the file that places it: the outermost that gives it a rectangle of its own.
+    [[noreturn]] static void FailWherePlaced(const SceneObject& object, std::string_view problem);
+
 private:
     friend class Behaviour;
     friend class SceneObject;

@@ -11,6 +11,13 @@ namespace hexward {
 // The least that a fingertip can aim at, in canvas units. The smallest button that the game ships is 100 across.
 constexpr float kFingerSize = 60;
 
+// What would keep a player from pressing that object, called `what` in the answer, as its file lays it out, if
+// anything: it is too small for a finger, something is drawn over its middle, or its middle is off the screen. Where
+// the object at fault comes from another file, that one is refused here.
+std::string WhyNotPressable(const SceneObject& object, std::string_view what);
+// The first of those: what a finger cannot aim at wherever it is put.
+std::string TooSmallToPress(const SceneObject& object, std::string_view what);
+
 class Button : public Behaviour, public ClickHandler {
 public:
     // One that is not still keeps presses from what lies beneath.

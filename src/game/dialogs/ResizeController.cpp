@@ -24,7 +24,8 @@ float HeightOf(const PointerEvent& event) {
 }  // namespace
 
 std::string ResizeController::Unusable() const {
-    return CoveredNote(Object(), "handle");
+    const std::string small = TooSmallToPress(Object(), "the handle");
+    return small.empty() ? CoveredNote(Object(), "handle") : small;
 }
 
 void ResizeController::OnCreate() {

@@ -1,6 +1,7 @@
 // The handle of a bottom sheet, which is its parent. Dragging it resizes the sheet, and pulling it down closes it.
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerHandlers.h"
 #include "game/dialogs/Dialog.h"
 
@@ -25,6 +26,7 @@ public:
     void OnDrop(const PointerEvent& event) override { OnEndDrag(event); }
 
 private:
+    // The player closes the sheet by it. Where the sheet stands, and how tall it is, the code decides as it opens.
     std::string Unusable() const override;
     void OnCreate() override;
     float FixedHeight() const { return config.fixedHeight != 0 ? config.fixedHeight : defaultFixedHeight; }

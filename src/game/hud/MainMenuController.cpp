@@ -1,6 +1,9 @@
 #include "game/hud/MainMenuController.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
 #include "game/dialogs/DialogService.h"
 #include "game/hud/TowerButton.h"
 #include "game/model/Game.h"
@@ -18,6 +21,15 @@ constexpr std::size_t kPlaces = 3;
 void MainMenuController::Load(const Fields& fields) {
     fields.RequireMaking<TowerButton>("tower", tower);
     fields.Require("towerContainer", towerContainer);
+    // The tower buttons are laid out in it, and without one they would lie over the whole bar.
+    towerContainer->Get<UiRect>();
+}
+
+std::string MainMenuController::Unusable() const {
+    // The buttons that it will hold are pressed where it lies.
+    const std::string problem = WhyNotPressable(*towerContainer, "the place of the tower buttons");
+    if (!problem.empty()) Scenes::FailWhereUsed(*towerContainer, problem);
+    return {};
 }
 
 // The catalogue's first tower counts as the newest, and so stays on the bar the longest.

@@ -17,6 +17,8 @@ public:
 
 private:
     void Load(const Fields& fields) override;
+    std::string Unusable() const override;
+    const SceneObject* FillsWithControls() const override { return towerContainer.Get(); }
     void Start() override;
     void Refresh();
     Task<> ChooseFromSheet();

@@ -25,6 +25,7 @@ private:
     void Load(const Fields& fields) override;
     // It slides in from below the screen.
     bool BringsIntoView() const override { return true; }
+    std::optional<Vec2> PlaceInView() const override { return Vec2{0}; }
     void Start() override;
     void OnDestroy() override;
 

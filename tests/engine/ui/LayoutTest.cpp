@@ -47,13 +47,24 @@ TEST_F(LayoutTest, ATemplateThatLaysOutAButtonNoFingerCanPressIsAFault) {
                           {"name": "Other", "UiRect": {"size": [600, 600]}, "Button": {}}]})",
          "test: children[0]: the button lies under \"Other\""},
         {R"({"children": [{"UiRect": {"size": [300, 100]}, "Button": {}},
-                          {"UiRect": {"anchor": "fill"}, "Image": {}},
+                          {"UiRect": {"anchor": "fill"}, "Image": {"color": "#ffffff80"}},
                           {"UiRect": {"anchor": "fill", "opacity": 0}, "Image": {"blocksPointer": true}},
                           {"UiRect": {"position": [0, 400], "size": [300, 100]}, "Image": {"blocksPointer": true}}]})",
          ""},
         {R"({"children": [{"UiRect": {"anchor": "fill"}, "Image": {"blocksPointer": true}},
                           {"UiRect": {"size": [300, 100]}, "Button": {}, "children": [
                             {"UiRect": {"anchor": "fill"}, "Image": {"blocksPointer": true}}]}]})",
+         ""},
+        // An opaque picture drawn over it hides it from sight; one that glows or lets it show through does not.
+        {R"({"children": [{"UiRect": {"size": [300, 100]}, "Button": {}},
+                          {"name": "Cloth", "UiRect": {"size": [600, 600]}, "Image": {}}]})",
+         "test: children[0]: the button lies under \"Cloth\""},
+        {R"({"children": [{"name": "Cloth", "UiRect": {"size": [600, 600]}, "Image": {}},
+                          {"UiRect": {"size": [300, 100]}, "Button": {}},
+                          {"UiRect": {"position": [0, 200], "size": [300, 100]}, "Button": {}},
+                          {"UiRect": {"size": [600, 600]}, "Image": {"glow": true}},
+                          {"UiRect": {"size": [600, 600]}, "Image": {"color": "#ffffff80"}},
+                          {"UiRect": {"size": [600, 600]}, "Label": {"text": "Hi"}}]})",
          ""},
     };
     for (const auto& [json, complaint] : cases) {
