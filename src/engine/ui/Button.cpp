@@ -215,7 +215,12 @@ std::string WhyNotPressable(const SceneObject& object, std::string_view what) {
 }
 
 std::string Button::Unusable() const {
-    return hexward::Unpressable(Object(), "button", false);
+    // Without one it would take its parent's, and lie over every other button there.
+    if (!Object().Find<UiRect>()) return "the button has no UiRect of its own";
+    const std::string problem = WhyNotPressable(Object(), "the button");
+    // What a press at its middle would reach, as the pointer finds it, where nothing else was told.
+    if (!problem.empty() || MoverOf(Object())) return problem;
+    return CoveredNote(Object(), "button");
 }
 
 std::string Button::Unpressable() const {
@@ -225,12 +230,18 @@ std::string Button::Unpressable() const {
 std::string Unpressable(const SceneObject& object, std::string_view what, bool unseenToo) {
     // Without one it would take its parent's, and lie over every other control there.
     if (!object.Find<UiRect>()) return fmt::format("the {} has no UiRect of its own", what);
-    if (unseenToo && !IsSeen(object)) {
+    if (std::string problem = TooSmallToPress(object, fmt::format("the {}", what)); !problem.empty()) return problem;
+    // Below a list that brings it into view, where the file puts it may be out of sight.
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        if (std::ranges::any_of(above->GetBehaviours(), &Behaviour::BringsIntoView)) return {};
+    }
+    const Vec2 centre = BoundsOf(AreaOf(object), PlacementOnScreen(object)).Centre();
+    if (!Screen::Get().Area().Contains(centre)) return fmt::format("the {} is laid out off the screen", what);
+    // What is unseen as the screen opens may be shown later, and is judged then.
+    if (!IsSeen(object)) {
+        if (!unseenToo) return {};
         return fmt::format("the {} is not seen: it, or what holds it, is hidden or fully transparent", what);
     }
-    const std::string problem = WhyNotPressable(object, fmt::format("the {}", what));
-    // What a press at its middle would reach, as the pointer finds it, where nothing else was told.
-    if (!problem.empty() || MoverOf(object)) return problem;
     return CoveredNote(object, what);
 }
 
