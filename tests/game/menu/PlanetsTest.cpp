@@ -180,8 +180,7 @@ TEST_F(PlanetsTest, AMenuThatWouldHideAWayOnOrShutThePlayerInIsToldAsItLoads) {
          "Scenes/Menu.json: children[4]: the menu is on no Canvas, so none of its buttons is drawn"},
         {"UI/Menu/Home.json", "/children/3/children/0/Button/onClick", std::nullopt,
          "Scenes/Menu.json: children[4]: no button calls MenuController.OnClickStartGame, which the player needs (it "
-         "was "
-         "looked for in what Scenes/Menu.json and UI/Menu/Home.json"},
+         "was looked for in what Scenes/Menu.json and UI/Menu/Home.json"},
         {"UI/Menu/PlanetPanel.json", "/children/2/children/1/Button", std::nullopt,
          "Scenes/Menu.json: children[4]: no button calls LevelPanelController.HideLevel, which the player needs"},
         // The planets would come where no finger can reach them.
