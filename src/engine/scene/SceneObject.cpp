@@ -42,6 +42,13 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
     return point;
 }
 
+bool SceneObject::IsWithin(const SceneObject& top) const {
+    for (const SceneObject* above = this; above; above = above->Parent()) {
+        if (above == &top) return true;
+    }
+    return false;
+}
+
 void SceneObject::SetActive(bool value) {
     active = value;
     RefreshActive();

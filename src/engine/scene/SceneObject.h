@@ -38,6 +38,8 @@ public:
     bool IsActive() const { return active; }
     // Active together with all its parents.
     bool IsActiveInScene() const { return activeInScene; }
+    // Whether it is `top` or lies anywhere below it.
+    bool IsWithin(const SceneObject& top) const;
 
     // The object and all below it stay until the end of the frame, but no longer start or update.
     void Destroy();

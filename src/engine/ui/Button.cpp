@@ -27,13 +27,6 @@ bool IsSeen(const SceneObject& object) {
     return std::abs(PlacementOnScreen(object).Determinant()) > 0;
 }
 
-bool IsWithin(const SceneObject& object, const SceneObject& top) {
-    for (const SceneObject* above = &object; above; above = above->Parent()) {
-        if (above == &top) return true;
-    }
-    return false;
-}
-
 const SceneObject* CanvasOf(const SceneObject& object) {
     for (const SceneObject* above = &object; above; above = above->Parent()) {
         if (above->Find<Canvas>()) return above;
@@ -125,7 +118,7 @@ const SceneObject* CoveredBy(const SceneObject& button, Vec2 centre, std::option
     // A parent is drawn before its children, and they in their order: what comes after the button, or after one of the
     // objects above it, is drawn over it.
     const std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {
-        const bool movesAlong = mover && IsWithin(object, *mover);
+        const bool movesAlong = mover && object.IsWithin(*mover);
         if (!object.IsActive() || (!movesAlong && !shift) || object.Find<Canvas>()) return;
         if (CoversAt(object, movesAlong ? centre : centre + *shift, IsFilledWithControls(object))) {
             cover = &object;

@@ -20,11 +20,6 @@ Affine ScaledAbout(Vec2 centre, float scale) {
     return Affine::Of(centre * (1 - scale), 0, Vec2{scale});
 }
 
-bool IsWithin(const SceneObject* object, const SceneObject& top) {
-    while (object && object != &top) object = object->Parent();
-    return object != nullptr;
-}
-
 // Among the behaviours that run, or that would once the template that they are read from is made.
 bool CatchesPointer(const SceneObject& object) {
     return std::ranges::any_of(object.GetBehaviours(), [](const auto& behaviour) {
@@ -142,16 +137,17 @@ std::vector<Control> Canvases::Controls() const {
         if (!FindRunning<PointerHandler>(object) || bounds.width <= 0 || bounds.height <= 0) continue;
 
         std::string_view caption;
-        for (auto part = shown; caption.empty() && part != all.end() && IsWithin(part->object, object); ++part) {
+        for (auto part = shown; caption.empty() && part != all.end() && part->object->IsWithin(object); ++part) {
             if (Exists(part->VisibleBounds())) caption = TextOf(*part->object);
         }
         const auto* button = object.Find<Button>();
+        const SceneObject* hit = HitAmong(all, bounds.Centre());
         controls.push_back({.object = object,
                             .name = object.name,
                             .caption = std::string(caption),
                             .screenRect = bounds,
                             .interactable = !button || button->interactable,
-                            .reachable = IsWithin(HitAmong(all, bounds.Centre()), object)});
+                            .reachable = hit && hit->IsWithin(object)});
     }
     std::ranges::reverse(controls);
     return controls;
@@ -167,7 +163,7 @@ const SceneObject* Canvases::CoverOf(const SceneObject& control) {
     const auto own = std::ranges::find(shown, &control, &Shown::object);
     if (own == shown.end()) return nullptr;
     const SceneObject* hit = HitAmong(shown, own->VisibleBounds().Centre());
-    return hit && !IsWithin(hit, control) ? hit : nullptr;
+    return hit && !hit->IsWithin(control) ? hit : nullptr;
 }
 
 }  // namespace hexward
