@@ -30,8 +30,14 @@ float Layout::InnerWidth() const {
     return Object().Get<UiRect>().Width() - padding.left - padding.right;
 }
 
-void VerticalLayout::Load(const Fields& fields) {
+void Layout::Load(const Fields& fields) {
     fields.Read("padding", padding);
+    // It places the children within its own rectangle, which a copy that lacks one would find only once it is drawn.
+    Object().Get<UiRect>();
+}
+
+void VerticalLayout::Load(const Fields& fields) {
+    Layout::Load(fields);
     fields.ReadWithin("spacing", spacing, -kFarthestOnCanvas, kFarthestOnCanvas);
 }
 
@@ -51,7 +57,7 @@ float VerticalLayout::ContentHeight() const {
 }
 
 void GridLayout::Load(const Fields& fields) {
-    fields.Read("padding", padding);
+    Layout::Load(fields);
     fields.ReadWithin("cellSize", cellSize, 0, kFarthestOnCanvas);
     fields.ReadWithin("spacing", spacing, -kFarthestOnCanvas, kFarthestOnCanvas);
     fields.ReadWithin("columns", columns, 0, static_cast<int>(kFarthestOnCanvas));

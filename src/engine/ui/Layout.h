@@ -42,6 +42,9 @@ public:
     virtual float ContentHeight() const = 0;
 
 protected:
+    // Reads the padding, which every layout has.
+    void Load(const Fields& fields) override;
+
     // The left inset that centres something of that width between the paddings.
     float CentredInset(float width) const { return padding.left + (InnerWidth() - width) / 2; }
     float InnerWidth() const;

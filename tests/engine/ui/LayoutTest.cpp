@@ -38,6 +38,10 @@ TEST_F(LayoutTest, ATemplateThatLaysOutAButtonNoFingerCanPressIsAFault) {
              "children": [{"UiRect": {"position": [0, -1500], "size": [300, 100]}, "Button": {}}]}]})",
          ""},
         {R"({"children": [{"active": false, "children": [{"UiRect": {"size": [0, 0]}, "Button": {}}]}]})", ""},
+        // A layout places its children within its own rectangle.
+        {R"({"children": [{"GridLayout": {}, "children": [{"UiRect": {}}]}]})",
+         "test: children[0]: lacks UiRect, which the game needs"},
+        {R"({"children": [{"VerticalLayout": {}}]})", "test: children[0]: lacks UiRect, which the game needs"},
         // Drawn after it, what takes the pointer would take its presses; what only shows, what cannot be seen, what
         // lies elsewhere, what comes first and what is part of it do not.
         {R"({"children": [{"UiRect": {"size": [300, 100]}, "Button": {}},
