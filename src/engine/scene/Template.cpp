@@ -93,6 +93,21 @@ std::string Listed(const std::vector<std::string>& files) {
     return fmt::format("{}", fmt::join(files, " and "));
 }
 
+// An override changes what the template made: a behaviour that the object lacks was lost there, and the few fields
+// that the override gives could not make up for it.
+void RequireToChange(const Data& changes, const ObjectRecipe& target, std::string_view name) {
+    if (!changes.IsObject() || changes.Find("template")) return;
+    for (const auto& [key, fields] : changes.Members()) {
+        const BehaviourType* type = BehaviourTypes::Get().Find(key);
+        const auto& attached = target.behaviours;
+        if (!type || std::ranges::find(attached, type, &ObjectRecipe::Attached::type) != attached.end()) continue;
+        const auto files = FilesOf(target, false);
+        fields.Fail(
+            fmt::format("\"{}\" has no {} to change (it was looked for in what {} make)", name, key, Listed(files)),
+            files);
+    }
+}
+
 void ApplyOverrides(const Data& overrides, ObjectRecipe& recipe, int includeDepth) {
     for (const auto& [name, changes] : overrides.Members()) {
         ObjectRecipe* target = FindBelow(recipe, name);
@@ -103,6 +118,7 @@ void ApplyOverrides(const Data& overrides, ObjectRecipe& recipe, int includeDept
                 fmt::format("the template has no such object (it was looked for in what {} make)", Listed(files)),
                 files);
         }
+        RequireToChange(changes, *target, name);
         Apply(changes, *target, includeDepth);
     }
 }

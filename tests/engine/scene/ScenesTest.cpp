@@ -206,6 +206,7 @@ TEST_F(SceneTree, ASharedPartThatFailsFailsAlikeForAllItsUsersAndObjectsNameThei
 TEST_F(SceneTree, AnErrorCarriesTheFilesThatItsFaultMayBeIn) {
     assets.Write("Broken.json", R"({"Probe": {"sise": 1}})");
     assets.Write("Nameless.json", R"({"Probe": {}})");
+    assets.Write("Lidded.json", R"({"children": [{"name": "lid"}]})");
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {R"({"Probe": {"partner": "nobody"}})", {"Made.json"}},
         {R"({"children": [{"template": "Broken"}]})", {"Broken.json"}},
@@ -215,6 +216,9 @@ TEST_F(SceneTree, AnErrorCarriesTheFilesThatItsFaultMayBeIn) {
          {"Made.json", "Nameless.json"}},
         // An override that finds nothing to change: the part may have lost the object, or the user misnamed it.
         {R"({"children": [{"template": "Nameless", "overrides": {"lid": {}}}]})", {"Made.json", "Nameless.json"}},
+        // Or the object is there and has lost what the override changes.
+        {R"({"children": [{"template": "Lidded", "overrides": {"lid": {"Probe": {"size": 2}}}}]})",
+         {"Made.json", "Lidded.json"}},
     };
     for (const auto& [text, files] : cases) {
         for (int time = 0; time < 2; ++time) {
