@@ -145,6 +145,23 @@ std::string Called(const SceneObject& object) {
     return object.name.empty() ? std::string("without a name") : '"' + object.name + '"';
 }
 
+// Where the cover and the object lie in two siblings that a third file places, the cover's sibling: that file's order
+// draws one over the other. Otherwise null.
+const SceneObject* OrdererOf(const SceneObject& cover, const SceneObject& object) {
+    for (const SceneObject* side = &cover; side->Parent(); side = side->Parent()) {
+        if (!object.IsWithin(*side->Parent())) continue;
+        if (&object == side->Parent()) return nullptr;
+        const SceneObject* other = &object;
+        while (other->Parent() != side->Parent()) other = other->Parent();
+        const std::string placer = UsedIn(*side);
+        if (other == side || placer != UsedIn(*other) || placer == UsedIn(cover) || placer == UsedIn(object)) {
+            return nullptr;
+        }
+        return side;
+    }
+    return nullptr;
+}
+
 // The outermost of the object's parents on its canvas that has no room, or whose middle is off the screen.
 const SceneObject* PlacedOffTheScreen(const SceneObject& object) {
     const SceneObject* outermost = nullptr;
@@ -196,8 +213,14 @@ std::string WhyNotPressable(const SceneObject& object, std::string_view what) {
     // Scrolled out of sight, it is covered by nothing until it is scrolled back.
     if (IsClippedAway(object, centre)) return {};
     if (const SceneObject* cover = CoveredBy(object, centre, shift)) {
-        // What another file lays over it is told there, where it is out of place.
+        // What another file lays over it is told there, where it is out of place; unless a third file places both,
+        // whose order puts the one over the other.
         if (UsedIn(*cover) != UsedIn(object)) {
+            if (const SceneObject* side = OrdererOf(*cover, object)) {
+                Scenes::FailWhereUsed(
+                    *side, fmt::format("its {} of {} is drawn over {} {} of {}, which no press can reach",
+                                       Called(*cover), UsedIn(*cover), what, Called(object), UsedIn(object)));
+            }
             Scenes::FailWherePlaced(*cover, fmt::format("it is drawn over {} {} of {}, which no press can reach", what,
                                                         Called(object), UsedIn(object)));
         }

@@ -111,6 +111,9 @@ void Bootstrap::onLoadScene(const std::string& scene) {
     SoundController::muteState = Game::GetMuteState();
     Game::canvasDialog = {};
     if (scene != "Level") {
+        // Every dialog sizes itself from the menu's canvas, and a planet opens its list on it: without it no list of
+        // levels could open, and the menu could offer no level.
+        SceneObjectAt("Canvas").Get<UiRect>();
         Game::canvasDialog = SceneObjectAt(kDialogCanvas).Get<Canvas>();
         return;
     }

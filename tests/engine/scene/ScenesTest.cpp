@@ -241,6 +241,21 @@ TEST_F(SceneTree, AnErrorCarriesTheFilesThatItsFaultMayBeIn) {
     }
 }
 
+// What one file draws over a button of another is told by a third that places them both, when one does: its order puts
+// the one over the other.
+TEST_F(SceneTree, ACoverOfAnotherFileIsToldByTheFileThatOrdersThem) {
+    assets.Write("Keys.json", R"({"UiRect": {"anchor": "fill"},
+        "children": [{"name": "Key", "UiRect": {"size": [300, 100]}, "Button": {}}]})");
+    assets.Write("Sheet.json", R"({"UiRect": {"anchor": "fill"},
+        "children": [{"name": "Cloth", "UiRect": {"anchor": "fill"}, "Image": {}}]})");
+    assets.Write("Under.json", R"({"children": [{"template": "Sheet"}, {"template": "Keys"}]})");
+    EXPECT_NO_THROW(Template::Load("Under").CheckScreen());
+    assets.Write("Over.json", R"({"children": [{"template": "Keys"}, {"template": "Sheet"}]})");
+    EXPECT_THAT([] { Template::Load("Over").CheckScreen(); },
+                ThrowsMessage<DataError>(HasSubstr(R"(Over.json: children[1]: its "Cloth" of Sheet.json is drawn over )"
+                                                   R"(the button "Key" of Keys.json, which no press can reach)")));
+}
+
 // A field that names an object of another file, which lost it or what it holds, is told by the field and by the files
 // that made what it looked in, since the fault may lie in either.
 TEST_F(SceneTree, AFieldThatFindsItsObjectGoneOrLackingNamesTheFilesThatMadeIt) {

@@ -178,6 +178,13 @@ TEST_F(PlanetsTest, AMenuThatWouldHideAWayOnOrShutThePlayerInIsToldAsItLoads) {
          "is not seen"},
         {"Scenes/Menu.json", "/children/4/Canvas", std::nullopt,
          "Scenes/Menu.json: children[4]: the menu is on no Canvas, so none of its buttons is drawn"},
+        // Every dialog measures itself by the canvas of that name, and a planet opens its levels on it.
+        {"Scenes/Menu.json", "/children/4/name", "Screen", R"(Scenes/Menu.json: there is no object "Canvas")"},
+        {"Scenes/Menu.json", "/children/4", std::nullopt, R"(Scenes/Menu.json: there is no object "Canvas")"},
+        // The menu's order puts a part of the home screen over the planets' way back.
+        {"Scenes/Menu.json", "/children/4/children",
+         nlohmann::json::array({{{"template", "UI/Menu/PlanetPanel"}}, {{"template", "UI/Menu/Home"}}}),
+         R"(Scenes/Menu.json: children[4].children[1]: its )"},
         {"UI/Menu/Home.json", "/children/3/children/0/Button/onClick", std::nullopt,
          "Scenes/Menu.json: children[4]: no button calls MenuController.OnClickStartGame, which the player needs (it "
          "was looked for in what Scenes/Menu.json and UI/Menu/Home.json"},
