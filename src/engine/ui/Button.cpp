@@ -175,6 +175,16 @@ const SceneObject* PlacedOffTheScreen(const SceneObject& object) {
     return outermost;
 }
 
+// Between the object and a parent of another file, the innermost object that a third file places, if any: it brings in
+// what holds the object.
+const SceneObject* BroughtInBy(const SceneObject& object, const SceneObject& parent) {
+    for (const SceneObject* at = object.Parent(); at && at != &parent; at = at->Parent()) {
+        const std::string file = UsedIn(*at);
+        if (file != UsedIn(object) && file != UsedIn(parent)) return at;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Button::Load(const Fields& fields) {
@@ -199,8 +209,14 @@ std::string WhyNotPressable(const SceneObject& object, std::string_view what) {
     const SceneObject* mover = MoverOf(object);
     const std::optional<Vec2> shift = mover ? ShiftIntoView(*mover) : Vec2{0};
     if (shift && !Screen::Get().Area().Contains(centre + *shift)) {
-        // A parent of another file that has no room, or lies off the screen itself, is told there.
+        // A parent of another file that has no room, or lies off the screen itself, is told there; unless a third file
+        // brings in the panel that slides the object into view, which the parent has no place for.
         if (const SceneObject* parent = PlacedOffTheScreen(object); parent && UsedIn(*parent) != UsedIn(object)) {
+            if (const SceneObject* holder = BroughtInBy(object, *parent); holder && mover && mover->IsWithin(*holder)) {
+                Scenes::FailWhereUsed(
+                    *holder, fmt::format("it brings in {} {} of {}, which \"{}\" of {} leaves off the screen", what,
+                                         Called(object), UsedIn(object), parent->name, UsedIn(*parent)));
+            }
             Scenes::FailWherePlaced(
                 *parent, fmt::format("it leaves {} {} of {} off the screen", what, Called(object), UsedIn(object)));
         }

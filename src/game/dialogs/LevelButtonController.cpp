@@ -1,10 +1,14 @@
 #include "game/dialogs/LevelButtonController.h"
 
+#include "engine/graphics/Affine.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/UiRect.h"
 #include "game/services/NumberText.h"
 #include "game/services/OfferLook.h"
 #include "game/services/TowersData.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -26,6 +30,17 @@ void LevelButtonController::Load(const Fields& fields) {
     fields.Require("image", image);
     fields.Require("ContainerWithWaveLifeMoney", ContainerWithWaveLifeMoney);
     fields.Read("textMeshElemets", textMeshElemets);
+}
+
+std::string LevelButtonController::Unusable() const {
+    // The row tells which level it offers by the level's name, which must show on the row itself.
+    const auto bounds = [](const SceneObject& object) { return BoundsOf(AreaOf(object), PlacementOnScreen(object)); };
+    const SceneObject& name = levelName->Object();
+    if (bounds(Object()).Contains(bounds(name).Centre())) return {};
+    return fmt::format(
+        "the level's name \"{}\" is laid out off the row, where no player would see which level it "
+        "offers{}",
+        name.name, name.Makers());
 }
 
 void LevelButtonController::Initialize(const ScriptableLevel& level) {

@@ -25,6 +25,7 @@ public:
 
 private:
     void Load(const Fields& fields) override;
+    std::string Unusable() const override;
 
     Ref<Label> levelName;
     Ref<Label> life;

@@ -95,9 +95,11 @@ void LevelPanelController::AddPlanets() {
     const Data data = Resources::Get().LoadData("Levels/Planets");
     const auto asset = data.As<ScriptablePlanet>();
     // Each is asked for its planet's controller: one that makes none is told of by the entry that names it, at once.
+    // And each is laid out where it will stand, so that a planet that could not be pressed is told of before any shows.
     const auto entries = data["planets"].Items();
     for (std::size_t i = 0; i < asset.planets.size(); ++i) {
         asset.planets[i].planetPrefab.RequireAtTop<PlanetController>(entries[i]["planetPrefab"]);
+        asset.planets[i].planetPrefab.CheckScreenIn(content->Object());
     }
     for (const Planet& planet : asset.planets) {
         SceneObject& object = planet.planetPrefab.Instantiate(content->Object());

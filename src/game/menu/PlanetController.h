@@ -15,6 +15,7 @@ public:
 
 private:
     void Load(const Fields& fields) override;
+    std::string Unusable() const override;
     void Start() override;
 
     Ref<Image> imageComponent;

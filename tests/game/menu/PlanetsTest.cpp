@@ -251,6 +251,55 @@ TEST_F(PlanetsTest, ALevelListThatCouldNotBeClosedOrUsedIsRefused) {
     }
 }
 
+// A planet that no press would open, or whose parts could not be laid out, is told by its file as the planets come,
+// and the player can go back to the menu.
+TEST_F(PlanetsTest, APlanetThatCouldNotBeOpenedOrShownIsToldAsThePlanetsCome) {
+    const std::string file = "Planets/Planet.json";
+    const std::pair<std::string, std::string> cases[] = {
+        {"/Button/onClick", "no button calls PlanetController.OnStart, which the player needs"},
+        {"/children/3/UiRect", "Planets/Planet.json: children[3]: lacks UiRect, which the game needs"},
+        // What the planet that is made from it would change is gone.
+        {"/children/0/children/0/VisualEffect",
+         R"("Orbit" has no VisualEffect to change (it was looked for in what Planets/Planet.json make))"},
+    };
+    for (const auto& [member, error] : cases) {
+        SCOPED_TRACE(member);
+        Quit();
+        AddAsset(file, Changed(file, member, std::nullopt));
+        log.ExpectError(error);
+        Run("tap Planets\n wait 2\n tap Back\n wait 1");
+        EXPECT_TRUE(CanPress("Start Game"));
+        EXPECT_EQ(State().errors, 1);
+    }
+}
+
+// A row that would lay out its level's name off itself offers a level that no player could tell, and one that brings in
+// a panel that slides its button to a place of its own leaves that button off the screen. The list is refused by the
+// row's file, and the chooser stays.
+TEST_F(PlanetsTest, ARowThatShowsItsPartsOffItselfIsRefused) {
+    const std::string file = "UI/LevelStudio/LevelButton.json";
+    const struct {
+        std::string member;
+        nlohmann::json value;
+        std::string error;
+    } cases[] = {
+        {"/children/2/UiRect/position", nlohmann::json::array({-28, 352}),
+         R"(UI/LevelStudio/LevelButton.json: the level's name "Name" is laid out off the row)"},
+        {"/children/6/children/3/template", "Level/Hud/TowerPanel",
+         R"(UI/LevelStudio/LevelButton.json: children[6].children[3]: it brings in the button "Sell" of )"
+         R"(Level/Hud/TowerPanel.json, which "Panel" of UI/LevelStudio/LEVEL_STUDIO.json leaves off the screen)"},
+    };
+    for (const auto& [member, value, error] : cases) {
+        SCOPED_TRACE(member);
+        Quit();
+        AddAsset(file, Changed(file, member, value));
+        log.ExpectError(error);
+        Run("tap Start Game\n wait 1\n tap Easy\n wait 1");
+        EXPECT_TRUE(CanPress("Easy"));
+        EXPECT_EQ(State().errors, 1);
+    }
+}
+
 // A control that calls a behaviour which is gone from the menu is told of as the game starts, not when it is pressed.
 TEST_F(PlanetsTest, ACallToABehaviourThatTheMenuLacksIsToldAsItLoads) {
     auto menu = nlohmann::json::parse(std::ifstream(AssetsFolder() + "/Scenes/Menu.json"));
