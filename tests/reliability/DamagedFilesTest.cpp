@@ -638,7 +638,7 @@ protected:
             const std::string name = FirstPlanetLevelName();
             if (!OpenFirstPlanet() || name.empty()) return;
             // By the driver itself: a level's name may be any text, which a line of script could not always carry.
-            Do("tap " + name, [&] { Play().Tap(name); });
+            Do("tap " + name, [&] { TapLevel(Play(), name); });
             Promise(Play().RunUntil([] { return GameEvents::isGameLoaded.Value(); }, 10), "the planet's level loads");
             if (GameEvents::isGameLoaded.Value()) Step([&] { Pause(); });
         });
@@ -803,8 +803,8 @@ protected:
         return false;
     }
 
-    // A level of the shipped lists is offered by its name, as the player sees it: the name that its file in play gives,
-    // which may be any text.
+    // A level of the shipped lists is offered by its name, as the player sees it on its row: the name that its file in
+    // play gives, which may be any text.
     bool HasLevelButtons() const {
         std::vector<std::string> names;
         for (const std::string& level : ShippedLevelPaths()) {
@@ -813,7 +813,8 @@ protected:
                 names.push_back(json["levelName"]);
             }
         }
-        return std::ranges::any_of(names, [](const std::string& name) { return FindControl(name).has_value(); });
+        return std::ranges::any_of(names,
+                                   [](const std::string& name) { return FindControl(name) || ShowingText(name); });
     }
 
     // As the files in play name it: a damaged list of planets or planet may still name one that can be played. Where

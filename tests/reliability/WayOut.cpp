@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/dialogs/DialogService.h"
 #include "game/model/Game.h"
 #include "game/model/GameEvents.h"
@@ -45,6 +46,34 @@ bool IsInMainMenu() {
 
 }  // namespace
 
+std::optional<Control> ShowingText(std::string_view text) {
+    const std::vector<std::string> shown = Canvases::Get().VisibleTexts();
+    if (std::ranges::find(shown, text) == shown.end()) return std::nullopt;
+    for (const Control& control : Canvases::Get().Controls()) {
+        SceneObject* object = control.object.Get();
+        if (!control.reachable || !object) continue;
+        bool showing = control.caption == text;
+        object->ForEachInTree([&](const SceneObject& part) {
+            const auto* label = part.Find<Label>();
+            showing = showing || (label && label->text == text);
+        });
+        if (showing) return control;
+    }
+    return std::nullopt;
+}
+
+void TapLevel(Driver& player, const std::string& name) {
+    player.RunUntil([&] { return FindControl(name) || ShowingText(name); }, kSettleSeconds);
+    if (FindControl(name) || !ShowingText(name)) return player.Tap(name);
+    // As the driver does, once the list has come to rest.
+    player.Wait(kSettleSeconds);
+    const auto row = ShowingText(name);
+    if (!row || !row->interactable) return player.Tap(name);
+    player.hand.Tap(row->screenRect.Centre());
+    // The next command is meant for the level that the tap leads to.
+    if (Scenes::Get().IsLoadRequested()) player.Step();
+}
+
 void StepBack(Hand& hand) {
     // By name, and by what the player reads on it.
     for (const char* name : {"Confirm", "Exit", "Menu", "Close", "Back"}) {
@@ -66,7 +95,7 @@ void EnterFirstLevel(Driver& player) {
     const auto easy = Resources::Get().LoadData("Levels/BasicMode/Easy").As<ScriptablePlanet>();
     player.Tap("Start Game");
     player.Tap("Easy");
-    player.Tap(easy.planets.at(0).levels.at(0)->levelName);
+    TapLevel(player, easy.planets.at(0).levels.at(0)->levelName);
     Require(player.RunUntil([] { return GameEvents::isGameLoaded.Value(); }, 10), "the menu leads into a level");
 }
 
