@@ -145,9 +145,11 @@ std::string Called(const SceneObject& object) {
     return object.name.empty() ? std::string("without a name") : '"' + object.name + '"';
 }
 
-// Where the cover and the object lie in two siblings that a third file places, the cover's sibling: that file's order
-// draws one over the other. Otherwise null.
+// Where the cover and the object lie in two siblings that a third file places, and the cover keeps within its own, the
+// cover's sibling: that file's order draws one over the other. A cover that spills out of its part is at fault itself.
+// Otherwise null.
 const SceneObject* OrdererOf(const SceneObject& cover, const SceneObject& object) {
+    const auto bounds = [](const SceneObject& one) { return BoundsOf(AreaOf(one), PlacementOnScreen(one)); };
     for (const SceneObject* side = &cover; side->Parent(); side = side->Parent()) {
         if (!object.IsWithin(*side->Parent())) continue;
         if (&object == side->Parent()) return nullptr;
@@ -157,7 +159,9 @@ const SceneObject* OrdererOf(const SceneObject& cover, const SceneObject& object
         if (other == side || placer != UsedIn(*other) || placer == UsedIn(cover) || placer == UsedIn(object)) {
             return nullptr;
         }
-        return side;
+        const Rect own = bounds(cover);
+        const Rect kept = Overlap(own, bounds(*side));
+        return kept.width >= own.width - 1 && kept.height >= own.height - 1 ? side : nullptr;
     }
     return nullptr;
 }

@@ -37,10 +37,8 @@ std::string LevelButtonController::Unusable() const {
     const auto bounds = [](const SceneObject& object) { return BoundsOf(AreaOf(object), PlacementOnScreen(object)); };
     const SceneObject& name = levelName->Object();
     if (bounds(Object()).Contains(bounds(name).Centre())) return {};
-    return fmt::format(
-        "the level's name \"{}\" is laid out off the row, where no player would see which level it "
-        "offers{}",
-        name.name, name.Makers());
+    return fmt::format("the level's name \"{}\" is laid out off the row, where no player would see it{}", name.name,
+                       name.Makers());
 }
 
 void LevelButtonController::Initialize(const ScriptableLevel& level) {

@@ -242,7 +242,7 @@ TEST_F(SceneTree, AnErrorCarriesTheFilesThatItsFaultMayBeIn) {
 }
 
 // What one file draws over a button of another is told by a third that places them both, when one does: its order puts
-// the one over the other.
+// the one over the other. A cover that spills out of its own part is told by its file.
 TEST_F(SceneTree, ACoverOfAnotherFileIsToldByTheFileThatOrdersThem) {
     assets.Write("Keys.json", R"({"UiRect": {"anchor": "fill"},
         "children": [{"name": "Key", "UiRect": {"size": [300, 100]}, "Button": {}}]})");
@@ -254,6 +254,11 @@ TEST_F(SceneTree, ACoverOfAnotherFileIsToldByTheFileThatOrdersThem) {
     EXPECT_THAT([] { Template::Load("Over").CheckScreen(); },
                 ThrowsMessage<DataError>(HasSubstr(R"(Over.json: children[1]: its "Cloth" of Sheet.json is drawn over )"
                                                    R"(the button "Key" of Keys.json, which no press can reach)")));
+    assets.Write("Patch.json", R"({"UiRect": {"size": [100, 100]},
+        "children": [{"name": "Cloth", "UiRect": {"size": [600, 600]}, "Image": {}}]})");
+    assets.Write("Spilt.json", R"({"children": [{"template": "Keys"}, {"template": "Patch"}]})");
+    EXPECT_THAT([] { Template::Load("Spilt").CheckScreen(); },
+                ThrowsMessage<DataError>(HasSubstr(R"(Patch.json: children[0]: it is drawn over the button "Key")")));
 }
 
 // A field that names an object of another file, which lost it or what it holds, is told by the field and by the files
