@@ -1,5 +1,6 @@
 #include "game/effects/FXManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/reactive/Scheduler.h"
 #include "engine/scene/Fields.h"
 #include "game/effects/ElectricController.h"
@@ -29,10 +30,14 @@ constexpr std::string_view kShownByTheGame[] = {
 
 void FXManager::Load(const Fields& fields) {
     fields.RequireUpTo("effects", effects, kMaxEffects);
-    // Each is asked for by name as the level plays: one that is missing is told of now, not left unseen.
+    // Each is asked for by name as the level plays, and one that the list lacks is then simply not shown: the level
+    // plays on without it, but it is told of now, once, rather than left unseen.
     for (const std::string_view name : kShownByTheGame) {
-        if (std::ranges::find(effects, name, &Effect::effectName) == effects.end()) {
+        if (std::ranges::find(effects, name, &Effect::effectName) != effects.end()) continue;
+        try {
             fields.Find("effects")->Fail(fmt::format("there is no effect \"{}\", which the game shows", name));
+        } catch (const DataError& missing) {
+            Log::Error(missing.what());
         }
     }
     fields.RequireMaking<LaserLine>("laser", laser);

@@ -336,10 +336,7 @@ TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAn
         // No upgrade could show its progress.
         {"Level/Hud/TowerPanel.json", ShippedWithout("Level/Hud/TowerPanel.json", "/children/3/TowerLoaderManager"),
          "Level/Hud/TowerPanel.json: children[3]: lacks TowerLoaderManager, which the game needs"},
-        // A hit, or a weapon's effect, would never be seen.
-        {"Level/Effects.json",
-         ShippedWith("Level/Effects.json", R"({"effectName": "hit", "effect": "Effects/hit", "count": 64},)", ""),
-         R"(Level/Effects.json: FXManager.effects: there is no effect "hit", which the game shows)"},
+        // A weapon's effect would never be seen, and its tower could not fire.
         {"Level/Effects.json", ShippedWith("Level/Effects.json", R"("bolt": "Effects/bolt",)", ""),
          R"(Level/Effects.json: FXManager: "bolt" is missing)"},
         // A reference to a file of another kind is told by the field that points to it, and by the file.
@@ -379,6 +376,23 @@ TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAn
         SCOPED_TRACE(file);
         ExpectLevelRefused(file, contents, error);
     }
+}
+
+// A named effect is only looked for when it is shown, and one that the list lacks is not shown: the level plays on.
+TEST_F(BootstrapTest, AnEffectThatTheListLacksIsToldOnceAndTheLevelPlaysOnWithoutIt) {
+    const TempFolder assets;
+    assets.Write(
+        "Level/Effects.json",
+        ShippedWith("Level/Effects.json", R"({"effectName": "hit", "effect": "Effects/hit", "count": 64},)", ""));
+    options.assets = assets.Path();
+    log.ExpectError(R"(Level/Effects.json: FXManager.effects: there is no effect "hit", which the game shows)");
+    Play().Level("Levels/Levels/Default_Level");
+    Run("build LASER 3 10\n build GUN 6 9\n start\n wait 40");
+    EXPECT_EQ(State().scene, "Level");
+    EXPECT_EQ(State().errors, 1);
+    int damage = 0;
+    for (const TowerState& tower : State().towers) damage += tower.totalDamage;
+    EXPECT_GT(damage, 0);
 }
 
 // As errors name it, such as "children[0].Button.onClick".
