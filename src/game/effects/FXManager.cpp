@@ -11,9 +11,11 @@
 #include "game/effects/TextRendererParticleSystem.h"
 #include "game/effects/WormHoleController.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace hexward {
 namespace {
@@ -31,13 +33,19 @@ constexpr std::string_view kShownByTheGame[] = {
 void FXManager::Load(const Fields& fields) {
     fields.RequireUpTo("effects", effects, kMaxEffects);
     // Each is asked for by name as the level plays, and one that the list lacks is then simply not shown: the level
-    // plays on without it, but it is told of now, once, rather than left unseen.
+    // plays on without them, but those missing are told of now, once, rather than left unseen.
+    std::vector<std::string> missing;
     for (const std::string_view name : kShownByTheGame) {
-        if (std::ranges::find(effects, name, &Effect::effectName) != effects.end()) continue;
+        if (std::ranges::find(effects, name, &Effect::effectName) == effects.end()) {
+            missing.push_back(fmt::format("\"{}\"", name));
+        }
+    }
+    if (!missing.empty()) {
         try {
-            fields.Find("effects")->Fail(fmt::format("there is no effect \"{}\", which the game shows", name));
-        } catch (const DataError& missing) {
-            Log::Error(missing.what());
+            fields.Find("effects")->Fail(
+                fmt::format("there is no effect {}, which the game shows", fmt::join(missing, " or ")));
+        } catch (const DataError& told) {
+            Log::Error(told.what());
         }
     }
     fields.RequireMaking<LaserLine>("laser", laser);

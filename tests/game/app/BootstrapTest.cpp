@@ -308,6 +308,13 @@ std::string ShippedLengthened(const std::string& file, const std::string& member
     return json.dump();
 }
 
+// The shipped file, with the list at `member` emptied.
+std::string ShippedEmptied(const std::string& file, const std::string& member) {
+    auto json = nlohmann::json::parse(std::ifstream(AssetsFolder() + "/" + file));
+    json[nlohmann::json::json_pointer(member)] = nlohmann::json::array();
+    return json.dump();
+}
+
 // What the level asks of its parts as it plays, found missing as it loads.
 TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAnotherKind) {
     const struct {
@@ -380,19 +387,30 @@ TEST_F(BootstrapTest, APartThatTheLevelNeedsIsToldByItsFileWhenItIsLeftOutOrOfAn
 
 // A named effect is only looked for when it is shown, and one that the list lacks is not shown: the level plays on.
 TEST_F(BootstrapTest, AnEffectThatTheListLacksIsToldOnceAndTheLevelPlaysOnWithoutIt) {
-    const TempFolder assets;
-    assets.Write(
-        "Level/Effects.json",
-        ShippedWith("Level/Effects.json", R"({"effectName": "hit", "effect": "Effects/hit", "count": 64},)", ""));
-    options.assets = assets.Path();
-    log.ExpectError(R"(Level/Effects.json: FXManager.effects: there is no effect "hit", which the game shows)");
-    Play().Level("Levels/Levels/Default_Level");
-    Run("build LASER 3 10\n build GUN 6 9\n start\n wait 40");
-    EXPECT_EQ(State().scene, "Level");
-    EXPECT_EQ(State().errors, 1);
-    int damage = 0;
-    for (const TowerState& tower : State().towers) damage += tower.totalDamage;
-    EXPECT_GT(damage, 0);
+    const struct {
+        std::string contents, error;
+    } cases[] = {
+        {ShippedWith("Level/Effects.json", R"({"effectName": "hit", "effect": "Effects/hit", "count": 64},)", ""),
+         R"(Level/Effects.json: FXManager.effects: there is no effect "hit", which the game shows)"},
+        {ShippedEmptied("Level/Effects.json", "/FXManager/effects"),
+         R"(Level/Effects.json: FXManager.effects: there is no effect "hit" or "death" or "muzzle_sniper" or )"
+         R"("hit_enemy_electric_explosion" or "life" or "enemy_title_health", which the game shows)"},
+    };
+    for (const auto& [contents, error] : cases) {
+        SCOPED_TRACE(error);
+        const TempFolder assets;
+        assets.Write("Level/Effects.json", contents);
+        options.assets = assets.Path();
+        log.ExpectError(error);
+        Play().Level("Levels/Levels/Default_Level");
+        Run("build LASER 3 10\n build GUN 6 9\n start\n wait 40");
+        EXPECT_EQ(State().scene, "Level");
+        EXPECT_EQ(State().errors, 1);
+        int damage = 0;
+        for (const TowerState& tower : State().towers) damage += tower.totalDamage;
+        EXPECT_GT(damage, 0);
+        Quit();
+    }
 }
 
 // As errors name it, such as "children[0].Button.onClick".
