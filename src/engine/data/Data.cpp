@@ -138,14 +138,17 @@ std::vector<Data> Data::Items() const {
 }
 
 void Data::Fail(std::string_view problem, std::vector<std::string> from) const {
-    std::string field = PathTo(document->root, Node(*this)).value_or("");
-    if (field.starts_with('.')) field.erase(0, 1);
     std::vector<std::string> files{document->source};
     for (std::string& file : from) {
         if (std::ranges::find(files, file) == files.end()) files.push_back(std::move(file));
     }
-    throw DataError(fmt::format("{}: {}{}{}", document->source, field, field.empty() ? "" : ": ", problem),
-                    std::move(files));
+    throw DataError(Told(problem), std::move(files));
+}
+
+std::string Data::Told(std::string_view problem) const {
+    std::string field = PathTo(document->root, Node(*this)).value_or("");
+    if (field.starts_with('.')) field.erase(0, 1);
+    return fmt::format("{}: {}{}{}", document->source, field, field.empty() ? "" : ": ", problem);
 }
 
 const std::string& Data::Source() const {

@@ -64,6 +64,8 @@ public:
 
     // Throws "file: field: problem". `from` are other files that the fault may come from, which `problem` names.
     [[noreturn]] void Fail(std::string_view problem, std::vector<std::string> from = {}) const;
+    // The same words, for a fault that is told and played on.
+    std::string Told(std::string_view problem) const;
     // What errors call the text.
     const std::string& Source() const;
     // Whether this is the whole text, and not a part of it.

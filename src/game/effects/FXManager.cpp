@@ -41,12 +41,8 @@ void FXManager::Load(const Fields& fields) {
         }
     }
     if (!missing.empty()) {
-        try {
-            fields.Find("effects")->Fail(
-                fmt::format("there is no effect {}, which the game shows", fmt::join(missing, " or ")));
-        } catch (const DataError& told) {
-            Log::Error(told.what());
-        }
+        Log::Error(fields.Find("effects")->Told(
+            fmt::format("there is no effect {}, which the game shows", fmt::join(missing, " or "))));
     }
     fields.RequireMaking<LaserLine>("laser", laser);
     fields.Require("bolt", boltManager);

@@ -61,12 +61,7 @@ void SoundController::Load(const Fields& fields) {
 void SoundController::TellMissing(std::string_view name) const {
     if (!missing.emplace(name).second) return;
     const std::string problem = NotFound(name);
-    if (!table) return Log::Error(problem);
-    try {
-        table->Fail(problem);
-    } catch (const DataError& failure) {
-        Log::Error(failure.what());
-    }
+    Log::Error(table ? table->Told(problem) : problem);
 }
 
 void SoundController::Start() {
