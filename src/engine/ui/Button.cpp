@@ -46,7 +46,7 @@ const SceneObject* MoverOf(const SceneObject& object) {
 bool IsClippedAway(const SceneObject& object, Vec2 point) {
     for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
         const auto* rect = above->Find<UiRect>();
-        if (rect && rect->clip && !BoundsOf(AreaOf(*above), PlacementOnScreen(*above)).Contains(point)) return true;
+        if (rect && rect->clip && !BoundsOnScreen(*above).Contains(point)) return true;
     }
     return false;
 }
@@ -149,7 +149,6 @@ std::string Called(const SceneObject& object) {
 // cover's sibling: that file's order draws one over the other. A cover that spills out of its part is at fault itself.
 // Otherwise null.
 const SceneObject* OrdererOf(const SceneObject& cover, const SceneObject& object) {
-    const auto bounds = [](const SceneObject& one) { return BoundsOf(AreaOf(one), PlacementOnScreen(one)); };
     for (const SceneObject* side = &cover; side->Parent(); side = side->Parent()) {
         if (!object.IsWithin(*side->Parent())) continue;
         if (&object == side->Parent()) return nullptr;
@@ -159,8 +158,8 @@ const SceneObject* OrdererOf(const SceneObject& cover, const SceneObject& object
         if (other == side || placer != UsedIn(*other) || placer == UsedIn(cover) || placer == UsedIn(object)) {
             return nullptr;
         }
-        const Rect own = bounds(cover);
-        const Rect kept = Overlap(own, bounds(*side));
+        const Rect own = BoundsOnScreen(cover);
+        const Rect kept = Overlap(own, BoundsOnScreen(*side));
         return kept.width >= own.width - 1 && kept.height >= own.height - 1 ? side : nullptr;
     }
     return nullptr;
@@ -171,7 +170,7 @@ const SceneObject* PlacedOffTheScreen(const SceneObject& object) {
     const SceneObject* outermost = nullptr;
     for (const SceneObject* above = object.Parent(); above && !above->Find<Canvas>(); above = above->Parent()) {
         if (!above->Find<UiRect>()) continue;
-        const Rect bounds = BoundsOf(AreaOf(*above), PlacementOnScreen(*above));
+        const Rect bounds = BoundsOnScreen(*above);
         if (!(bounds.width > 0 && bounds.height > 0) || !Screen::Get().Area().Contains(bounds.Centre())) {
             outermost = above;
         }
@@ -271,7 +270,7 @@ std::string Unpressable(const SceneObject& object, std::string_view what, bool u
     for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
         if (std::ranges::any_of(above->GetBehaviours(), &Behaviour::BringsIntoView)) return {};
     }
-    const Vec2 centre = BoundsOf(AreaOf(object), PlacementOnScreen(object)).Centre();
+    const Vec2 centre = BoundsOnScreen(object).Centre();
     if (!Screen::Get().Area().Contains(centre)) return fmt::format("the {} is laid out off the screen", what);
     // What is unseen as the screen opens may be shown later, and is judged then.
     if (!IsSeen(object)) {

@@ -144,4 +144,8 @@ Affine PlacementOnScreen(const SceneObject& object) {
     return above * PlacementInParent(object);
 }
 
+Rect BoundsOnScreen(const SceneObject& object) {
+    return BoundsOf(AreaOf(object), PlacementOnScreen(object));
+}
+
 }  // namespace hexward

@@ -63,5 +63,7 @@ Rect AreaOf(const SceneObject& object);
 // From an object's own coordinates to its parent's, and to screen pixels.
 Affine PlacementInParent(const SceneObject& object);
 Affine PlacementOnScreen(const SceneObject& object);
+// The screen pixels that the object's area covers, as placed.
+Rect BoundsOnScreen(const SceneObject& object);
 
 }  // namespace hexward

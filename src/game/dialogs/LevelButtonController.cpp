@@ -1,6 +1,5 @@
 #include "game/dialogs/LevelButtonController.h"
 
-#include "engine/graphics/Affine.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/UiRect.h"
@@ -34,9 +33,8 @@ void LevelButtonController::Load(const Fields& fields) {
 
 std::string LevelButtonController::Unusable() const {
     // The row tells which level it offers by the level's name, which must show on the row itself.
-    const auto bounds = [](const SceneObject& object) { return BoundsOf(AreaOf(object), PlacementOnScreen(object)); };
     const SceneObject& name = levelName->Object();
-    if (bounds(Object()).Contains(bounds(name).Centre())) return {};
+    if (BoundsOnScreen(Object()).Contains(BoundsOnScreen(name).Centre())) return {};
     return fmt::format("the level's name \"{}\" is laid out off the row, where no player would see it{}", name.name,
                        name.Makers());
 }
